@@ -21,5 +21,16 @@ struct Rect {
     return Min.X <= other.Max.X && Max.X >= other.Min.X && Min.Y <= other.Max.Y && Max.Y >= other.Min.Y;
   }
 
+  /// The part that both share; its size is negative where they share none.
+  constexpr Rect Intersection(const Rect& other) const {
+    return {{std::max(Min.X, other.Min.X), std::max(Min.Y, other.Min.Y)},
+            {std::min(Max.X, other.Max.X), std::min(Max.Y, other.Max.Y)}};
+  }
+
+  /// The rectangle grown to hold a point.
+  constexpr Rect Including(Vec2 p) const {
+    return {{std::min(Min.X, p.X), std::min(Min.Y, p.Y)}, {std::max(Max.X, p.X), std::max(Max.Y, p.Y)}};
+  }
+
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

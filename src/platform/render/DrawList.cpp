@@ -1,0 +1,147 @@
+#include "platform/render/DrawList.h"
+
+namespace {
+
+/// A quad looks for an earlier batch of its texture only while there are this few quads to pass under.
+constexpr size_t kMostQuadsPassed = 96;
+
+/// Eight corners, and one more for each edge of the rectangle that cuts them.
+constexpr size_t kMostPolygonCorners = 12;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); }
+
+/// A vertex that still lacks its position and texel.
+DrawList::Vertex Painted(const Paint& paint, bool solid) {
+  const float alpha = Clamp01(paint.Tint.A);
+  return {.Tint = {ToByte(Clamp01(paint.Tint.R) * alpha), ToByte(Clamp01(paint.Tint.G) * alpha),
+                   ToByte(Clamp01(paint.Tint.B) * alpha), ToByte(paint.Additive ? 0 : alpha)},
+          .Flash = ToByte(Clamp01(paint.Flash)),
+          .Solid = ToByte(solid ? 1 : 0)};
+}
+
+Vec2 FractionOf(const Rect& rect, Vec2 point) {
+  return {(point.X - rect.Min.X) / rect.Size().X, (point.Y - rect.Min.Y) / rect.Size().Y};
+}
+
+/// Texels count downward, fractions upward.
+Vec2 TexelAt(TexelRect texels, Vec2 fraction) {
+  return {texels.X + texels.Width * fraction.X, texels.Y + texels.Height * (1 - fraction.Y)};
+}
+
+Vec2 TexelAt(const Sprite* sprite, Vec2 fraction) {
+  return sprite ? TexelAt(sprite->Texels, FractionOf(sprite->Painted, fraction)) : Vec2{};
+}
+
+const Texture* TextureOf(const Sprite* sprite) { return sprite ? sprite->Atlas.get() : nullptr; }
+
+DrawList::Quad MakeQuad(const Affine& transform, const Rect& area, const Rect& texels, DrawList::Vertex vertex) {
+  const auto corner = [&](Vec2 fraction) {
+    vertex.Position = transform.Point(area.At(fraction));
+    vertex.Texel = texels.At(fraction);
+    return vertex;
+  };
+  return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+Rect BoundsOf(const DrawList::Quad& quad) {
+  Rect bounds{quad[0].Position, quad[0].Position};
+  for (const DrawList::Vertex& vertex : quad) bounds = bounds.Including(vertex.Position);
+  return bounds;
+}
+
+bool Touches(const DrawList::Batch& batch, const Rect& bounds) {
+  return std::any_of(batch.Quads.begin(), batch.Quads.end(),
+                     [&](const DrawList::Quad& quad) { return BoundsOf(quad).Overlaps(bounds); });
+}
+
+struct Polygon {
+  std::array<Vec2, kMostPolygonCorners> Corners;
+  size_t Count = 0;
+
+  /// The part that lies on the side of a line to which its normal points.
+  Polygon Cut(Vec2 point, Vec2 normal) const {
+    Polygon kept;
+    for (size_t i = 0; i < Count; ++i) {
+      const Vec2 from = Corners[i];
+      const Vec2 to = Corners[(i + 1) % Count];
+      const float fromSide = Dot(from - point, normal);
+      const float toSide = Dot(to - point, normal);
+      if (fromSide >= 0) kept.Corners.at(kept.Count++) = from;
+      if (fromSide * toSide < 0) kept.Corners.at(kept.Count++) = Lerp(from, to, fromSide / (fromSide - toSide));
+    }
+    return kept;
+  }
+};
+
+}  // namespace
+
+void DrawList::AddSprite(const Sprite* sprite, const Affine& transform, const Rect& area, const Paint& paint,
+                         const Rect& part) {
+  const Rect shown = sprite ? part.Intersection(sprite->Painted) : part;
+  if (paint.Tint.A <= 0 || shown.Size().X <= 0 || shown.Size().Y <= 0) return;
+  const Rect shownArea{area.At(FractionOf(part, shown.Min)), area.At(FractionOf(part, shown.Max))};
+  const Rect texels{TexelAt(sprite, shown.Min), TexelAt(sprite, shown.Max)};
+  Add(TextureOf(sprite), MakeQuad(transform, shownArea, texels, Painted(paint, !sprite)));
+}
+
+void DrawList::AddPolygon(const Sprite* sprite, const Affine& transform, const Rect& area, const Paint& paint,
+                          std::span<const Vec2> corners) {
+  if (paint.Tint.A <= 0) return;
+  Polygon polygon;
+  for (Vec2 corner : corners) polygon.Corners.at(polygon.Count++) = corner;
+  const Rect painted = sprite ? sprite->Painted : kWholeSprite;
+  polygon = polygon.Cut(painted.Min, {1, 0}).Cut(painted.Min, {0, 1});
+  polygon = polygon.Cut(painted.Max, {-1, 0}).Cut(painted.Max, {0, -1});
+
+  const auto corner = [&](size_t index) {
+    const Vec2 fraction = polygon.Corners[std::min(index, polygon.Count - 1)];
+    return Corner(sprite, transform.Point(area.At(fraction)), fraction, paint);
+  };
+  for (size_t i = 1; i + 1 < polygon.Count; i += 2) {
+    AddQuad(sprite, {corner(0), corner(i), corner(i + 1), corner(i + 2)});
+  }
+}
+
+void DrawList::AddTexels(const Texture& texture, TexelRect texels, const Affine& transform, const Rect& area,
+                         const Paint& paint) {
+  if (paint.Tint.A <= 0) return;
+  Add(&texture, MakeQuad(transform, area, {TexelAt(texels, {0, 0}), TexelAt(texels, {1, 1})}, Painted(paint, false)));
+}
+
+void DrawList::AddQuad(const Sprite* sprite, const Quad& quad) { Add(TextureOf(sprite), quad); }
+
+DrawList::Vertex DrawList::Corner(const Sprite* sprite, Vec2 position, Vec2 fraction, const Paint& paint) {
+  Vertex vertex = Painted(paint, !sprite);
+  vertex.Position = position;
+  vertex.Texel = TexelAt(sprite, fraction);
+  return vertex;
+}
+
+void DrawList::Clear() {
+  Used = 0;
+  CurrentClip.reset();
+}
+
+void DrawList::Add(const Texture* texture, const Quad& quad) {
+  Batch& batch = BatchFor(texture, quad);
+  if (texture) batch.Source = texture;
+  batch.Quads.push_back(quad);
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Quad& quad) {
+  // A quad may slip under later batches that it does not touch, so rows of icons and labels take two calls in all.
+  size_t passed = 0;
+  for (size_t i = Used; i-- > 0;) {
+    Batch& batch = Storage[i];
+    if (batch.Clip == CurrentClip && (batch.Source == texture || !batch.Source || !texture)) return batch;
+    passed += batch.Quads.size();
+    if (passed > kMostQuadsPassed || Touches(batch, BoundsOf(quad))) break;
+  }
+
+  if (Used == Storage.size()) Storage.emplace_back();
+  Batch& batch = Storage[Used++];
+  batch.Source = nullptr;
+  batch.Clip = CurrentClip;
+  batch.Quads.clear();
+  return batch;
+}

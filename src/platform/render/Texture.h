@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+/// One pixel, its colour already multiplied by its alpha.
+struct Pixel {
+  uint8_t R = 0;
+  uint8_t G = 0;
+  uint8_t B = 0;
+  uint8_t A = 0;
+
+  friend constexpr bool operator==(Pixel, Pixel) = default;
+};
+
+/// A block of texels, counted from the upper left of a texture.
+struct TexelRect {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+/// Describes an image. The renderer uploads it when it is first drawn, so a game with no screen decodes nothing.
+class Texture {
+ public:
+  /// Which axes repeat; the others stretch their edge texels.
+  enum class Wrap { None, X, XY };
+
+  /// A baked PNG.
+  Texture(std::string file, int width, int height, Wrap wrap = Wrap::None);
+
+  /// A transparent image in memory, to be filled with `Write`.
+  Texture(int width, int height);
+
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// Replaces a block of an image in memory; `pixels` holds its rows from the top down.
+  void Write(TexelRect block, std::span<const Pixel> pixels);
+
+  /// Adds transparent rows at the bottom of an image in memory. Texel positions stay valid.
+  void Grow(int height);
+
+  int Width() const { return Columns; }
+  int Height() const { return Rows; }
+  Wrap Wrapping() const { return Repeat; }
+
+  /// Empty for an image in memory.
+  const std::string& File() const { return Path; }
+  std::span<const Pixel> Pixels() const { return Memory; }
+
+  /// Counts the changes, and expires with the texture: all that the renderer needs to keep its copy current.
+  const std::shared_ptr<int>& Revision() const { return Changes; }
+
+ private:
+  std::string Path;
+  int Columns;
+  int Rows;
+  Wrap Repeat = Wrap::None;
+  std::vector<Pixel> Memory;
+  std::shared_ptr<int> Changes = std::make_shared<int>(0);
+};
