@@ -1,0 +1,92 @@
+#include "platform/widgets/text/TextLayout.h"
+
+#include "platform/widgets/text/Font.h"
+
+namespace {
+
+/// How far the middle of capitals and kana lies above the baseline, in ems.
+constexpr float kMiddleHeight = 0.37f;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kFitTolerance = 0.01f;
+
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．・：；？！ー～…‥々）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]%";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【〔〈《([";
+
+bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000'; }
+
+/// Japanese has no spaces: a line may end after nearly any of its characters.
+bool IsJapanese(char32_t code) { return code >= U'\u2e80'; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+  return IsSpace(before) || IsJapanese(before) || IsJapanese(after);
+}
+
+}  // namespace
+
+void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
+  ParseRichText(text, Chars);
+  FittedSize = format.Size;
+  BreakLines(format);
+  while (format.MinSize > 0 && FittedSize > format.MinSize && !Fits(format.Box)) {
+    FittedSize = std::max(format.MinSize, std::floor(FittedSize * kShrinkStep));
+    BreakLines(format);
+  }
+  Place(format);
+}
+
+bool TextLayout::Fits(Vec2 box) const {
+  return Measured.X <= box.X + kFitTolerance && Measured.Y <= box.Y + kFitTolerance;
+}
+
+float TextLayout::Advance(size_t index, const TextFormat& format) const {
+  return (format.Face->Advance(Chars[index].Code) + format.LetterSpacing) * FittedSize;
+}
+
+TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) const {
+  Line line{begin, begin, 0};
+  std::optional<Line> lastBreak;
+  float pen = 0;
+  for (; line.End < Chars.size() && Chars[line.End].Code != U'\n'; ++line.End) {
+    const char32_t code = Chars[line.End].Code;
+    const bool isFirst = line.End == begin;
+    if (!isFirst && MayBreakBetween(Chars[line.End - 1].Code, code)) lastBreak = line;
+
+    pen += Advance(line.End, format);
+    if (IsSpace(code)) continue;
+    const float width = pen - format.LetterSpacing * FittedSize;
+    if (format.Wrap && !isFirst && width > format.Box.X) return lastBreak.value_or(line);
+    line.Width = width;
+  }
+  return line;
+}
+
+void TextLayout::BreakLines(const TextFormat& format) {
+  Lines.clear();
+  Measured = {};
+  for (size_t next = 0; next < Chars.size();) {
+    const Line line = TakeLine(next, format);
+    Lines.push_back(line);
+    Measured.X = std::max(Measured.X, line.Width);
+    const bool endsAtNewline = line.End < Chars.size() && Chars[line.End].Code == U'\n';
+    next = line.End + (endsAtNewline ? 1 : 0);
+  }
+  Measured.Y = static_cast<float>(Lines.size()) * format.LineHeight * FittedSize;
+}
+
+void TextLayout::Place(const TextFormat& format) {
+  Placed.clear();
+  const float lineHeight = format.LineHeight * FittedSize;
+  const float top = (format.Box.Y - Measured.Y) * format.Align.Y + Measured.Y;
+  Vec2 pen{0, top - lineHeight / 2 - kMiddleHeight * FittedSize};
+  for (const Line& line : Lines) {
+    pen.X = (format.Box.X - line.Width) * format.Align.X;
+    for (size_t i = line.Begin; i < line.End; ++i) {
+      if (!IsSpace(Chars[i].Code)) Placed.push_back({Chars[i], pen});
+      pen.X += Advance(i, format);
+    }
+    pen.Y -= lineHeight;
+  }
+}
