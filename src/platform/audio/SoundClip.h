@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// One instant of sound.
+struct SoundFrame {
+  std::int16_t Left = 0;
+  std::int16_t Right = 0;
+};
+
+/// A sound effect or a piece of music. It stays compressed until it is heard.
+class SoundClip {
+ public:
+  /// Reads only the headers of an Ogg Vorbis file; throws `std::runtime_error` when they are not whole.
+  SoundClip(std::string name, std::string ogg);
+
+  /// The last part of its path.
+  const std::string& Name() const { return ClipName; }
+
+  /// Seconds at pitch 1.
+  float Length() const { return static_cast<float>(static_cast<double>(Frames) / Rate); }
+
+  int FrameCount() const { return Frames; }
+  int SampleRate() const { return Rate; }
+
+ private:
+  friend class ClipReader;
+
+  std::string ClipName;
+  std::string Ogg;
+  int Frames = 0;
+  int Rate = 0;
+  mutable std::vector<SoundFrame> Decoded;  ///< All of a short clip, from the first time that it is read.
+};
