@@ -1,0 +1,65 @@
+#include "bake/AtlasLayout.h"
+
+#include <algorithm>
+#include <span>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+
+namespace {
+
+/// The largest texture that every GL ES 3 device takes.
+constexpr int kPageSide = 2048;
+constexpr int kPageSquares = kPageSide / kAtlasGrid;
+
+/// The grid squares that a length takes with its padding.
+int Squares(int pixels) { return (pixels + kAtlasGrid - 1) / kAtlasGrid + 2; }
+
+void Put(AtlasPage& page, AtlasPage::Cell& cell, int column, int row) {
+  cell.Place.X = (column + 1) * kAtlasGrid;
+  cell.Place.Y = (row + 1) * kAtlasGrid;
+  page.Width = std::max(page.Width, (column + Squares(cell.Place.Width)) * kAtlasGrid);
+  page.Height = std::max(page.Height, (row + Squares(cell.Place.Height)) * kAtlasGrid);
+}
+
+/// Packs a page afresh with more cells, or leaves it as it is when they do not fit.
+bool TryAdd(AtlasPage& page, std::span<const AtlasPage::Cell> more) {
+  AtlasPage packed{0, 0, page.Cells};
+  packed.Cells.insert(packed.Cells.end(), more.begin(), more.end());
+  std::vector<stbrp_rect> rects;
+  for (const AtlasPage::Cell& cell : packed.Cells) {
+    rects.push_back({0, Squares(cell.Place.Width), Squares(cell.Place.Height), 0, 0, 0});
+  }
+
+  stbrp_context packer;
+  std::vector<stbrp_node> nodes(kPageSquares);
+  stbrp_init_target(&packer, kPageSquares, kPageSquares, nodes.data(), kPageSquares);
+  if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) return false;
+
+  for (size_t i = 0; i < rects.size(); ++i) Put(packed, packed.Cells[i], rects[i].x, rects[i].y);
+  page = std::move(packed);
+  return true;
+}
+
+void Add(std::vector<AtlasPage>& pages, std::span<const AtlasPage::Cell> group) {
+  if (group.empty() || (!pages.empty() && TryAdd(pages.back(), group))) return;
+  AtlasPage fresh;
+  if (TryAdd(fresh, group)) {
+    pages.push_back(std::move(fresh));
+  } else if (group.size() > 1) {
+    for (size_t i = 0; i < group.size(); ++i) Add(pages, group.subspan(i, 1));
+  } else {
+    // A picture larger than a page gets one of its own size.
+    fresh.Cells.push_back(group.front());
+    Put(fresh, fresh.Cells.front(), 0, 0);
+    pages.insert(pages.begin(), std::move(fresh));
+  }
+}
+
+}  // namespace
+
+std::vector<AtlasPage> LayOutAtlases(const std::vector<std::vector<AtlasPage::Cell>>& groups) {
+  std::vector<AtlasPage> pages;
+  for (const auto& group : groups) Add(pages, group);
+  return pages;
+}

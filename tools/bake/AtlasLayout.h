@@ -1,0 +1,24 @@
+#pragma once
+
+#include "bake/Bitmap.h"
+
+/// Cells begin on multiples of this many pixels and are padded by as many, so that two mipmap levels stay clean.
+constexpr int kAtlasGrid = 4;
+
+/// One texture, and where its pictures go.
+struct AtlasPage {
+  struct Cell {
+    size_t Picture = 0;
+
+    /// Without the padding.
+    Block Place;
+  };
+
+  int Width = 0;
+  int Height = 0;
+  std::vector<Cell> Cells;
+};
+
+/// Lays out groups of cells, of which only the sizes are known yet, on as many pages as they need. Groups stay whole
+/// where they can and keep their order, so that what is drawn together shares a page.
+std::vector<AtlasPage> LayOutAtlases(const std::vector<std::vector<AtlasPage::Cell>>& groups);
