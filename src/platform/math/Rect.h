@@ -15,6 +15,9 @@ struct Rect {
   /// The point at a fraction of the width and height, counted from the lower left.
   constexpr Vec2 At(Vec2 fraction) const { return Min + Size() * fraction; }
 
+  /// The inverse of `At`.
+  constexpr Vec2 FractionOf(Vec2 p) const { return {(p.X - Min.X) / Size().X, (p.Y - Min.Y) / Size().Y}; }
+
   constexpr bool Contains(Vec2 p) const { return p.X >= Min.X && p.X <= Max.X && p.Y >= Min.Y && p.Y <= Max.Y; }
 
   constexpr bool Overlaps(const Rect& other) const {

@@ -19,17 +19,13 @@ DrawList::Vertex Painted(const Paint& paint, bool solid) {
           .Solid = ToByte(solid ? 1 : 0)};
 }
 
-Vec2 FractionOf(const Rect& rect, Vec2 point) {
-  return {(point.X - rect.Min.X) / rect.Size().X, (point.Y - rect.Min.Y) / rect.Size().Y};
-}
-
 /// Texels count downward, fractions upward.
 Vec2 TexelAt(TexelRect texels, Vec2 fraction) {
   return {texels.X + texels.Width * fraction.X, texels.Y + texels.Height * (1 - fraction.Y)};
 }
 
 Vec2 TexelAt(const Sprite* sprite, Vec2 fraction) {
-  return sprite ? TexelAt(sprite->Texels, FractionOf(sprite->Painted, fraction)) : Vec2{};
+  return sprite ? TexelAt(sprite->Texels, sprite->Painted.FractionOf(fraction)) : Vec2{};
 }
 
 const Texture* TextureOf(const Sprite* sprite) { return sprite ? sprite->Atlas.get() : nullptr; }
@@ -79,7 +75,7 @@ void DrawList::AddSprite(const Sprite* sprite, const Affine& transform, const Re
                          const Rect& part) {
   const Rect shown = sprite ? part.Intersection(sprite->Painted) : part;
   if (paint.Tint.A <= 0 || shown.Size().X <= 0 || shown.Size().Y <= 0) return;
-  const Rect shownArea{area.At(FractionOf(part, shown.Min)), area.At(FractionOf(part, shown.Max))};
+  const Rect shownArea{area.At(part.FractionOf(shown.Min)), area.At(part.FractionOf(shown.Max))};
   const Rect texels{TexelAt(sprite, shown.Min), TexelAt(sprite, shown.Max)};
   Add(TextureOf(sprite), MakeQuad(transform, shownArea, texels, Painted(paint, !sprite)));
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Frame.h"
+
+/// Draws frames on OpenGL ES 3, into the current context. It holds nothing but GL objects, which it makes as it
+/// needs them: after a lost context, a new `Renderer` carries on where the old one stopped.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  void Draw(const Frame& frame);
+
+  /// How many the last frame took.
+  int DrawCalls() const { return Calls; }
+
+  /// What has been drawn and not yet presented, in rows from the top down.
+  static std::vector<Pixel> ReadScreen(int width, int height);
+
+ private:
+  /// Keeps the GL headers out of this one.
+  struct Passes;
+
+  std::unique_ptr<Passes> Gl;
+  int Calls = 0;
+};

@@ -1,0 +1,111 @@
+#include "platform/render/gl/QuadPass.h"
+
+namespace {
+
+constexpr char kVertexShader[] = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexel;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec2 aFlashAndSolid;
+uniform vec4 uView;  // centre, half size
+uniform vec2 uTextureSize;
+out vec2 vUv;
+out vec4 vTint;
+flat out vec2 vFlashAndSolid;
+void main() {
+  vUv = aTexel / uTextureSize;
+  vTint = aTint;
+  vFlashAndSolid = aFlashAndSolid;
+  gl_Position = vec4((aPosition - uView.xy) / uView.zw, 0.0, 1.0);
+})";
+
+// The bias keeps the sharper mipmap until the next one is hardly magnified.
+constexpr char kFragmentShader[] = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vTint;
+flat in vec2 vFlashAndSolid;
+out vec4 oColor;
+void main() {
+  vec4 texel = max(texture(uTexture, vUv, -0.3), vFlashAndSolid.y);
+  oColor = mix(texel, texel.aaaa, vFlashAndSolid.x) * vTint;
+})";
+
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+/// GL takes offsets into a buffer as pointers.
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetAttribute(GLuint location, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), Offset(offset));
+}
+
+void SetClip(const std::optional<Rect>& clip, const Rect& view, const Rect& viewport) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const Vec2 min = viewport.At(view.FractionOf(clip->Min));
+  const Vec2 size = viewport.At(view.FractionOf(clip->Max)) - min;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(std::lround(min.X), std::lround(min.Y), std::max(0L, std::lround(size.X)),
+            std::max(0L, std::lround(size.Y)));
+}
+
+}  // namespace
+
+QuadPass::QuadPass(TextureCache& textures) : Textures(textures), Program(kVertexShader, kFragmentShader, {"uTexture"}) {
+  glBindVertexArray(Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+  SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, Position));
+  SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, Texel));
+  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Tint));
+  SetAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Flash));
+}
+
+int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport) {
+  if (list.Batches().empty()) return 0;
+  Program.Use();
+  glUniform4f(ViewUniform, view.Centre().X, view.Centre().Y, view.Size().X / 2, view.Size().Y / 2);
+  glEnable(GL_BLEND);
+  glBindVertexArray(Layout);
+  UploadVertices(list);
+
+  size_t firstQuad = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Texture* source = batch.Source;
+    Textures.Bind(0, source);
+    glUniform2f(TextureSizeUniform, source ? source->Width() : 1, source ? source->Height() : 1);
+    SetClip(batch.Clip, view, viewport);
+    glDrawElements(GL_TRIANGLES, batch.Quads.size() * kQuadIndices.size(), GL_UNSIGNED_INT,
+                   Offset(firstQuad * sizeof(kQuadIndices)));
+    firstQuad += batch.Quads.size();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return static_cast<int>(list.Batches().size());
+}
+
+void QuadPass::UploadVertices(const DrawList& list) {
+  size_t quads = 0;
+  for (const DrawList::Batch& batch : list.Batches()) quads += batch.Quads.size();
+  ReserveIndices(quads);
+
+  // Fresh storage, so that the driver need not wait for the calls that still read the old.
+  glBufferData(GL_ARRAY_BUFFER, quads * sizeof(DrawList::Quad), nullptr, GL_STREAM_DRAW);
+  size_t offset = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const size_t bytes = batch.Quads.size() * sizeof(DrawList::Quad);
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, batch.Quads.data());
+    offset += bytes;
+  }
+}
+
+void QuadPass::ReserveIndices(size_t quads) {
+  if (quads <= IndexedQuads) return;
+  IndexedQuads = quads * 2;
+  std::vector<GLuint> indices;
+  indices.reserve(IndexedQuads * kQuadIndices.size());
+  for (GLuint quad = 0; quad < IndexedQuads; ++quad) {
+    for (GLuint corner : kQuadIndices) indices.push_back(quad * std::tuple_size_v<DrawList::Quad> + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}

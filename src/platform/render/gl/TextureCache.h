@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
+
+/// The GL copies of textures: made at first use, and dropped with the texture or after minutes without use.
+class TextureCache {
+ public:
+  /// Null binds a transparent texture.
+  void Bind(int unit, const Texture* texture);
+
+  void EndFrame();
+
+ private:
+  struct Copy {
+    GlTexture Name;
+    int Revision = -1;
+    int IdleFrames = 0;
+  };
+
+  Texture Blank{1, 1};
+  std::map<std::weak_ptr<int>, Copy, std::owner_less<>> Copies;
+};
