@@ -1,0 +1,13 @@
+# Game code includes the standard library and the platform, never a library's header; the platform includes no game code.
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+foreach(file IN LISTS files)
+  if(file MATCHES "^platform/")
+    file(STRINGS ${SOURCES}/${file} broken REGEX "^#include \"")
+    list(FILTER broken EXCLUDE REGEX "\"platform/")
+  else()
+    file(STRINGS ${SOURCES}/${file} broken REGEX "^#include <.*[./].*>")
+  endif()
+  if(broken)
+    message(SEND_ERROR "src/${file} may not ${broken}")
+  endif()
+endforeach()

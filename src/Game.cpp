@@ -1,0 +1,18 @@
+#include "Game.h"
+
+EngineSetup GameSetup(MainManager::BuildMode mode) {
+  MainManager::isResetEnabled = true;
+
+  EngineSetup setup;
+  setup.ScenePath = "Scene/Main";
+  setup.RegisterComponents = [](ComponentRegistry& registry) {
+    RegisterCore(registry);
+    RegisterPlayer(registry);
+    RegisterEnemies(registry);
+    RegisterBosses(registry);
+    RegisterWorld(registry);
+    RegisterInterface(registry);
+  };
+  setup.PrepareScene = [mode](Object& root) { root.Require<MainManager>("MainManager")->SetBuildMode(mode); };
+  return setup;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/math/Vec2.h"
+
+class ComponentRegistry;
+class LogListener;
+class Object;
+
+/// What a host and a game give the engine.
+struct EngineSetup {
+  std::string ContentFolder;
+  std::string ScenePath;
+  std::function<void(ComponentRegistry&)> RegisterComponents;
+
+  /// Sees the scene's objects at every load, before their creation steps.
+  std::function<void(Object& root)> PrepareScene;
+
+  /// In device pixels.
+  Vec2 ScreenSize{720, 1280};
+  uint64_t Seed = 0;
+  LogListener* Listener = nullptr;
+};
+
+/// Owns the platform's services and runs the frame. One exists at a time.
+class Engine {
+ public:
+  explicit Engine(EngineSetup setup);
+  ~Engine();
+
+  /// The first frame also builds the scene. `draw` runs where the frame is ready to be seen.
+  void Frame(float realSeconds, const std::function<void()>& draw = {});
+
+ private:
+  struct Services;
+
+  std::unique_ptr<Services> Own;
+};

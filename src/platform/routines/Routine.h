@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include "platform/routines/Coroutine.h"
+
+/// Something that a routine can `co_await`.
+struct [[nodiscard]] Wait {
+  enum class Until { GameTime, RealTime, FrameEnd };
+
+  Until Kind = Until::RealTime;
+  float Seconds = 0;
+};
+
+/// Game time, which stands still while the time scale is 0. Any wait for a time lasts at least one frame.
+constexpr Wait WaitSeconds(float seconds) { return {Wait::Until::GameTime, seconds}; }
+constexpr Wait WaitRealSeconds(float seconds) { return {Wait::Until::RealTime, seconds}; }
+constexpr Wait NextFrame() { return WaitRealSeconds(0); }
+
+/// After this frame is drawn; a routine that asks from there resumes after the next.
+constexpr Wait EndOfFrame() { return {Wait::Until::FrameEnd}; }
+
+/// Timed behaviour that reads from top to bottom. It does nothing until it is started on a component or awaited by
+/// another routine, so it must take its arguments by value.
+class [[nodiscard]] Routine {
+ public:
+  class promise_type;
+  using Handle = coro::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : Frame(std::exchange(other.Frame, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    std::swap(Frame, other.Frame);
+    return *this;
+  }
+  ~Routine() {
+    if (Frame) Frame.destroy();
+  }
+
+  explicit operator bool() const { return static_cast<bool>(Frame); }
+
+ private:
+  friend class Scheduler;
+
+  explicit Routine(Handle frame) : Frame(frame) {}
+
+  Handle Frame;
+};
+
+class Routine::promise_type {
+ public:
+  // Frames are recycled, so that routines cost no allocation in steady play.
+  static void* operator new(size_t size);
+  static void operator delete(void* frame, size_t size);
+
+  Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+  coro::suspend_always initial_suspend() noexcept { return {}; }
+  coro::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception() { Failure = std::current_exception(); }
+
+  // Awaiting only notes what is asked for; the scheduler's loop does the rest.
+  coro::suspend_always await_transform(Wait wait) {
+    Asked = wait;
+    return {};
+  }
+  coro::suspend_always await_transform(Routine nested) {
+    Nested = std::move(nested);
+    Asked = NextFrame();
+    return {};
+  }
+
+ private:
+  friend class Scheduler;
+
+  Routine Nested;
+  Wait Asked;
+  std::exception_ptr Failure;
+};

@@ -1,0 +1,85 @@
+#include "platform/routines/Scheduler.h"
+
+#include "platform/scene/Time.h"
+
+namespace {
+
+/// Far more than any rounding and far less than a frame, so that 0.05 s is always three frames.
+constexpr double kSlack = 1e-4;
+
+double NowFor(Wait::Until kind) {
+  return kind == Wait::Until::GameTime ? Clock::Current().Now : Clock::Current().RealNow;
+}
+
+}  // namespace
+
+void Scheduler::Start(Routine routine, const void* owner, std::string_view name) {
+  Tasks.push_back({.Outermost = std::move(routine), .Owner = owner, .Name = name});
+  Resume(Tasks.size() - 1);
+}
+
+void Scheduler::Stop(const void* owner, std::string_view name) {
+  for (Task& task : Tasks) {
+    if (task.Owner == owner && task.Name == name) task.Owner = nullptr;
+  }
+}
+
+void Scheduler::StopAll(const void* owner) {
+  for (Task& task : Tasks) {
+    if (task.Owner == owner) task.Owner = nullptr;
+  }
+}
+
+void Scheduler::ResumeTimed() { ResumeDue(); }
+
+void Scheduler::ResumeAtFrameEnd() {
+  AtFrameEnd = true;
+  ResumeDue();
+  AtFrameEnd = false;
+}
+
+bool Scheduler::IsDue(const Task& task) const {
+  return task.Owner && (task.Kind == Wait::Until::FrameEnd) == AtFrameEnd &&
+         Clock::Current().Frame >= task.FirstFrame && NowFor(task.Kind) >= task.Deadline;
+}
+
+void Scheduler::ResumeDue() {
+  // A routine may start others, which moves the list: tasks are named by index.
+  for (size_t i = 0; i < Tasks.size(); ++i) {
+    if (IsDue(Tasks[i])) Resume(i);
+  }
+  std::erase_if(Tasks, [](const Task& task) { return !task.Owner; });
+}
+
+void Scheduler::Resume(size_t index) {
+  while (Tasks[index].Owner) {
+    Routine::promise_type* caller = nullptr;
+    Routine::Handle innermost = Tasks[index].Outermost.Frame;
+    while (innermost.promise().Nested) {
+      caller = &innermost.promise();
+      innermost = caller->Nested.Frame;
+    }
+
+    innermost.resume();
+
+    const Routine::promise_type& promise = innermost.promise();
+    if (promise.Failure) {
+      Tasks[index].Owner = nullptr;
+      std::rethrow_exception(promise.Failure);
+    }
+    if (!innermost.done()) {
+      if (!promise.Nested) return Schedule(Tasks[index], promise.Asked);
+    } else if (caller) {
+      caller->Nested = {};
+    } else {
+      Tasks[index].Owner = nullptr;
+    }
+  }
+}
+
+void Scheduler::Schedule(Task& task, Wait wait) const {
+  const bool thisFrame = wait.Kind == Wait::Until::FrameEnd && !AtFrameEnd;
+  task.Kind = wait.Kind;
+  task.FirstFrame = Clock::Current().Frame + (thisFrame ? 0 : 1);
+  task.Deadline = NowFor(wait.Kind) + wait.Seconds - kSlack;
+}

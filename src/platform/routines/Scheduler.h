@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Service.h"
+#include "platform/routines/Routine.h"
+
+/// Resumes the running routines, in the order in which they were started.
+class Scheduler : public Service<Scheduler> {
+ public:
+  /// `name` must outlive the routine.
+  void Start(Routine routine, const void* owner, std::string_view name);
+  void Stop(const void* owner, std::string_view name);
+  void StopAll(const void* owner);
+
+  /// Those that wait for a frame or a time.
+  void ResumeTimed();
+  void ResumeAtFrameEnd();
+
+ private:
+  struct Task {
+    Routine Outermost;
+
+    /// Null once the task has ended or was stopped. Its frames live on until the sweep, as one may be running.
+    const void* Owner = nullptr;
+    std::string_view Name;
+    Wait::Until Kind = Wait::Until::RealTime;
+    uint64_t FirstFrame = 0;
+    double Deadline = 0;
+  };
+
+  bool IsDue(const Task& task) const;
+  void ResumeDue();
+  void Resume(size_t index);
+  void Schedule(Task& task, Wait wait) const;
+
+  std::vector<Task> Tasks;
+  bool AtFrameEnd = false;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Log.h"
+#include "platform/scene/Codec.h"
+
+/// The list in which a class says what content may set and what may be called by name. Loading, copying, messages,
+/// button bindings, animation and validation all work from it.
+template <class T>
+class Schema {
+ public:
+  explicit Schema(Description& description) : Target(description) {}
+
+  /// `member` is a pointer to a data member, or a lambda from `T&` to a reference.
+  template <class Member>
+  Schema& Field(std::string_view name, Member member) {
+    using Value = std::remove_reference_t<std::invoke_result_t<Member, T&>>;
+    Target.Fields.push_back({std::string(name), &kFieldType<Value>,
+                             [member](void* owner) -> void* { return &std::invoke(member, As(owner)); }});
+    return *this;
+  }
+
+  /// `method` is a member function, or a lambda from `T&`; it may take an int, and it may be a routine.
+  template <class Function>
+  Schema& Method(std::string_view name, Function method) {
+    Target.Methods.push_back({std::string(name), [method](void* owner, int argument) {
+                                if constexpr (std::is_invocable_v<Function, T&, int>) {
+                                  return Invoke(method, As(owner), argument);
+                                } else {
+                                  return Invoke(method, As(owner));
+                                }
+                              }});
+    return *this;
+  }
+
+  /// `check` runs once the whole file is read, and throws `ContentError`; the file and line are added for it.
+  template <class Function>
+  Schema& Check(Function check) {
+    Target.Checks.emplace_back([check](void* owner) { std::invoke(check, As(owner)); });
+    return *this;
+  }
+
+  /// Takes the fields, methods and checks of a held member as this class's own.
+  template <Described Held>
+  Schema& Include(Held T::*member) {
+    const auto inner = [member](void* owner) -> void* { return &(As(owner).*member); };
+    const Description& held = DescriptionOf<Held>();
+    for (const FieldInfo& field : held.Fields) {
+      Target.Fields.push_back({field.Name, field.Type, [&field, inner](void* o) { return field.Address(inner(o)); }});
+    }
+    for (const MethodInfo& method : held.Methods) {
+      Target.Methods.push_back({method.Name, [&method, inner](void* o, int n) { return method.Invoke(inner(o), n); }});
+    }
+    for (const auto& check : held.Checks) Target.Checks.emplace_back([&check, inner](void* o) { check(inner(o)); });
+    return *this;
+  }
+
+ private:
+  static T& As(void* owner) { return *static_cast<T*>(owner); }
+
+  template <class Function, class... Arguments>
+  static Routine Invoke(const Function& method, T& owner, Arguments... arguments) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Function, T&, Arguments...>, Routine>) {
+      return std::invoke(method, owner, arguments...);
+    } else {
+      std::invoke(method, owner, arguments...);
+      return {};
+    }
+  }
+
+  Description& Target;
+};
+
+template <class T>
+const Description& DescriptionOf() {
+  static const Description description = [] {
+    Description made;
+    if constexpr (Described<T>) {
+      Schema<T> schema(made);
+      T::Describe(schema);
+    }
+    return made;
+  }();
+  return description;
+}
+
+template <class T>
+ComponentType& TypeOf() {
+  static ComponentType type{DescriptionOf<T>(), TypeName<T>(),
+                            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+  return type;
+}

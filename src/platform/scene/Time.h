@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Service.h"
+
+/// The two clocks: real time, and game time, which is real time multiplied by the time scale.
+struct Clock : Service<Clock> {
+  /// Seconds of one physics step, and of one frame in normal play.
+  static constexpr float kStep = 1.0f / 60;
+
+  void BeginFrame(float realSeconds);
+
+  /// True while the frame owes another physics step; `Delta` is the step's length until it answers false.
+  bool NextPhysicsStep();
+
+  /// How far drawing is between the last two physics steps. Below 1 only in slow motion.
+  float StepBlend() const;
+
+  float Scale = 1;
+  float Delta = 0;
+  float RealDelta = 0;
+  double Now = 0;
+  double RealNow = 0;
+  uint64_t Frame = 0;
+  uint64_t PhysicsSteps = 0;
+  bool InPhysicsStep = false;
+
+ private:
+  float FrameDelta = 0;
+  double Unstepped = 0;
+};
+
+namespace Time {
+
+/// Game seconds of this frame, or of this physics step.
+inline float Delta() { return Clock::Current().Delta; }
+inline float RealDelta() { return Clock::Current().RealDelta; }
+
+/// Real seconds since start-up.
+inline double RealNow() { return Clock::Current().RealNow; }
+
+inline float Scale() { return Clock::Current().Scale; }
+inline bool IsStopped() { return Scale() == 0; }
+
+/// Changes how long the following frames are in game time.
+inline void SetScale(float scale) { Clock::Current().Scale = scale; }
+
+}  // namespace Time
