@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+#include "player/ModsID.h"
+
+class WeaponMods;
+
+/// Makes equipment: random finds, and the Oblivex.
+class ItemManager : public Component {
+ public:
+  static inline Singleton<ItemManager> Instance;
+
+  Asset<Template> Bow;
+  Asset<Template> ChargeMagic;
+  Asset<Template> Acc;
+
+  static void Describe(Schema<ItemManager>& schema);
+
+  /// Makes a random item among those on the floor; the caller places it. Each mod's luck is drawn between `minRarity`
+  /// and `maxRarity` (0 to 1), an `addAreaLv` of 100 counts as one area further on, and `modsAdd` adds mods.
+  Ref<Object> RandomItemSelect(float minRarity, float maxRarity, float addAreaLv, int modsAdd);
+
+  /// Makes the final weapon, with the mods of the worn bow.
+  Ref<Object> Oblivex_Instant();
+
+  void DropItemAllDelete();
+
+ private:
+  /// What every draw for one item goes by.
+  struct Odds {
+    float MinRarity;
+    float MaxRarity;
+    float AddAreaLv;
+  };
+
+  void OnCreate() override;
+
+  // Each gives the item its sub-type and base mods, and answers how many more extra mods the sub-type brings.
+  int RollKind(WeaponMods& item, const Odds& odds);
+  int RollBow(WeaponMods& item, const Odds& odds);
+  int RollFocus(WeaponMods& item, const Odds& odds);
+  void RollAmulet(WeaponMods& item, const Odds& odds);
+
+  void RollExtras(WeaponMods& item, const Odds& odds, int count);
+  void RollMod(WeaponMods& item, const Odds& odds, ModsID id, float low, float high);
+
+  /// Draws a mod level, from 0 to 1, that grows with the area and the floor.
+  float ModsLv(const Odds& odds);
+  int ModsCount(const Odds& odds, int modsAdd);
+
+  /// The most recent mod level, as a rarity.
+  int LastRarity = 0;
+};

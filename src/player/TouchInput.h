@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+class LineRenderer;
+
+/// Turns one finger into the archer's actions: tap to jump, drag to dash, press in the air to charge, lift to shoot.
+class TouchInput : public Component {
+ public:
+  static inline Singleton<TouchInput> Instance;
+
+  /// The aim line. Its object is active from the moment a touch becomes a drag until the finger lifts.
+  Ref<LineRenderer> TouchLine;
+
+  bool IsLineShown() const;
+  void ChargeAttack(float targetRad);
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  void Press();
+  void Hold();
+  void Release();
+  void EndTouch();
+
+  /// Where the touch began and where it last was, in pointer pixels.
+  Vec2 TouchBeforePos;
+  Vec2 TouchAfterPos;
+
+  /// A touch that belongs to the game, and not to a button, is under way.
+  bool RightButtonInput = false;
+};
