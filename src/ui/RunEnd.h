@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/routines/Routine.h"
+
+/// The road from any end of a run back to the home base.
+namespace RunEnd {
+
+/// Stops the play clock and fixes its text. An end that lingers before its results calls this early.
+void StopClock();
+
+/// Stops the clock, wipes, shows the results under `title` and waits for them, resets the run, and lets the wipe leave
+/// once the base is built. Control stays off.
+Routine ReturnToBase(std::string title);
+
+/// `ReturnToBase`, then control back.
+Routine Finish(std::string title);
+
+/// Runs `Finish` on the results window, for a caller that the run reset would destroy on the way.
+void StartFinish(std::string title);
+
+}  // namespace RunEnd

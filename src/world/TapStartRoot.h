@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+/// The overlay that holds the game after a continue, until the player taps.
+class TapStartRoot : public Component {
+ public:
+  static inline Singleton<TapStartRoot> Instance;
+
+  /// The track that played when the player fell.
+  std::string BeforeBGM;
+
+  static void Describe(Schema<TapStartRoot>& schema);
+
+  void WindowActive() { CanvasRoot->SetActive(true); }
+  void WindowClose();
+
+ private:
+  void OnCreate() override;
+
+  Ref<Object> CanvasRoot;
+};
