@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+class BackgroundLayer;
+
+/// Changes the pictures of the four background layers.
+class BGSetter : public Component {
+ public:
+  static inline Singleton<BGSetter> Instance;
+
+  Ref<BackgroundLayer> BG1;
+  Ref<BackgroundLayer> BG2;
+  Ref<BackgroundLayer> BG3;
+  Ref<BackgroundLayer> BG4;
+
+  static void Describe(Schema<BGSetter>& schema);
+
+  /// Each is a name under "BG_Material/"; an empty one leaves its layer as it is.
+  void BG_Setting(std::string_view BG1Path, std::string_view BG2Path, std::string_view BG3Path,
+                  std::string_view BG4Path);
+
+  /// Sets all four layers to an area's.
+  void ShowArea(int area);
+
+ private:
+  void OnCreate() override;
+};
