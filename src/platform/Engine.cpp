@@ -2,6 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SpriteIndex.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/Stage.h"
@@ -20,13 +22,16 @@ struct Engine::Services {
   RandomStreams Randomness;
   InputState Fingers;
   ResourceCache Cache;
+  SpriteIndex Sprites;
   LayerNames Layers;
   ComponentRegistry Registry;
+  RenderWorld Visuals;
   Stage World;
   Scheduler Routines;
 };
 
 Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
+  RenderWorld::RegisterComponents(Own->Registry);
   if (setup.RegisterComponents) setup.RegisterComponents(Own->Registry);
 }
 
@@ -44,11 +49,17 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   }
   Own->World.RunFrames();
   Own->Routines.ResumeTimed();
+  Own->Visuals.AdvanceParticles(Time::Delta());
 
   Own->World.RemoveDestroyed();
 
+  Own->Visuals.ReportVisibility();
   if (draw) draw();
 
   Own->Routines.ResumeAtFrameEnd();
   Own->World.RemoveDestroyed();
+}
+
+void Engine::Compose(RenderFrame& frame) {
+  Own->Visuals.Compose(frame);
 }

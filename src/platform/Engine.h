@@ -10,6 +10,7 @@
 class ComponentRegistry;
 class LogListener;
 class Object;
+struct RenderFrame;
 
 /// What a host and a game give the engine.
 struct EngineSetup {
@@ -34,6 +35,9 @@ class Engine {
 
   /// The first frame also builds the scene. `draw` runs where the frame is ready to be seen.
   void Frame(float realSeconds, const std::function<void()>& draw = {});
+
+  /// Fills in a picture of the scene as it stands, for the `Renderer`.
+  void Compose(RenderFrame& frame);
 
  private:
   struct Services;

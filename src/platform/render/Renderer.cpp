@@ -19,7 +19,7 @@ Renderer::Renderer() : Gl(std::make_unique<Passes>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Frame& frame) {
+void Renderer::Draw(const RenderFrame& frame) {
   const Rect screen{{}, frame.ScreenSize};
   if (frame.Glow) {
     Gl->Bloom.Capture(frame.ScreenSize);

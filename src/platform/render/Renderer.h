@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/Frame.h"
+#include "platform/render/RenderFrame.h"
 
 /// Draws frames on OpenGL ES 3, into the current context. It holds nothing but GL objects, which it makes as it
 /// needs them: after a lost context, a new `Renderer` carries on where the old one stopped.
@@ -11,7 +11,7 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  void Draw(const Frame& frame);
+  void Draw(const RenderFrame& frame);
 
   /// How many the last frame took.
   int DrawCalls() const { return Calls; }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/math/Rect.h"
 #include "platform/render/Texture.h"
+#include "platform/resources/Asset.h"
 
 /// Art is measured in pixels of its SVG source, which are also canvas units.
 constexpr float kPixelsPerUnit = 200;
@@ -36,6 +38,9 @@ struct Sprite {
 
   /// The part that `Texels` holds, in fractions of the size; the bake trims the transparent rest away.
   Rect Painted = kWholeSprite;
+
+  static Asset<Sprite> Load(std::string_view path);
+  static std::vector<std::string> List(std::string_view folder);
 
   /// Where it lies around its pivot, in world units.
   Rect Bounds() const { return {-Pivot * Size / kPixelsPerUnit, (Vec2{1, 1} - Pivot) * Size / kPixelsPerUnit}; }

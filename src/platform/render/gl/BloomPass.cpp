@@ -61,7 +61,7 @@ void BloomPass::Capture(Vec2 screenSize) {
   glBindFramebuffer(GL_FRAMEBUFFER, World.Buffer);
 }
 
-int BloomPass::Present(const Frame::Bloom& bloom) {
+int BloomPass::Present(const RenderFrame::Bloom& bloom) {
   BrightProgram.Use();
   glUniform2f(BrightStepUniform, 1 / Glow.Size.X, 1 / Glow.Size.Y);
   glUniform1f(ThresholdUniform, bloom.Threshold);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Frame.h"
+#include "platform/render/RenderFrame.h"
 #include "platform/render/gl/Gl.h"
 
 /// Catches the world in a texture, and puts it on the screen with its bright parts blurred and added.
@@ -12,7 +12,7 @@ class BloomPass {
   void Capture(Vec2 screenSize);
 
   /// Returns the number of draw calls, and leaves the screen as the target.
-  int Present(const Frame::Bloom& bloom);
+  int Present(const RenderFrame::Bloom& bloom);
 
  private:
   /// A texture that can be drawn into.

@@ -23,11 +23,11 @@ void main() {
 LayerPass::LayerPass(TextureCache& textures)
     : Textures(textures), Program(kCoverShader, kFragmentShader, {"uLayer0", "uLayer1", "uLayer2", "uLayer3"}) {}
 
-int LayerPass::Draw(std::span<const Frame::Layer> layers) {
+int LayerPass::Draw(std::span<const RenderFrame::Layer> layers) {
   if (layers.empty()) return 0;
-  std::array<std::array<float, 4>, Frame::kMostLayers> windows;
+  std::array<std::array<float, 4>, RenderFrame::kMostLayers> windows;
   for (size_t i = 0; i < windows.size(); ++i) {
-    const Frame::Layer layer = i < layers.size() ? layers[i] : Frame::Layer{};
+    const RenderFrame::Layer layer = i < layers.size() ? layers[i] : RenderFrame::Layer{};
     Textures.Bind(static_cast<int>(i), layer.Source);
     // A texture's rows run downward.
     windows[i] = {layer.Window.Min.X, 1 - layer.Window.Min.Y, layer.Window.Max.X, 1 - layer.Window.Max.Y};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Frame.h"
+#include "platform/render/RenderFrame.h"
 #include "platform/render/gl/TextureCache.h"
 
 /// Fills the viewport with all the scrolling layers at once, which halves their cost under software rendering.
@@ -9,7 +9,7 @@ class LayerPass {
   explicit LayerPass(TextureCache& textures);
 
   /// Returns the number of draw calls.
-  int Draw(std::span<const Frame::Layer> layers);
+  int Draw(std::span<const RenderFrame::Layer> layers);
 
  private:
   TextureCache& Textures;

@@ -3,7 +3,7 @@
 #include "platform/render/DrawList.h"
 
 /// All that one picture on the screen is made of, from back to front. The scene fills it in; the `Renderer` draws it.
-struct Frame {
+struct RenderFrame {
   static constexpr size_t kMostLayers = 4;
 
   /// A tiling texture that fills the camera's view.

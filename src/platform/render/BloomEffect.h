@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/render/VignetteEffect.h"
+
+/// The full post-processing path: while it is enabled, what is bright in the world glows, under the vignette.
+class BloomEffect : public VignetteEffect {
+ public:
+  RenderFrame::Bloom Glow{.Threshold = 0.6f, .Intensity = 0.8f};
+
+  static void Describe(Schema<BloomEffect>& schema);
+
+  void ApplyTo(RenderFrame& frame) const override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "platform/Service.h"
+#include "platform/render/Sprite.h"
+
+/// The bake's list of textures and of the sprites on them.
+class SpriteIndex : public Service<SpriteIndex> {
+ public:
+  SpriteIndex();
+
+  Asset<Sprite> Load(std::string_view path);
+  std::vector<std::string> List(std::string_view folder) const;
+
+ private:
+  struct Page {
+    /// Its line of the index, after the first word.
+    std::string_view Line;
+
+    /// Shared by its sprites, and gone with the last of them.
+    std::weak_ptr<const Texture> Loaded;
+  };
+
+  struct Entry {
+    size_t PageNumber = 0;
+
+    /// Its line of the index, after the path.
+    std::string_view Line;
+  };
+
+  std::string Text;
+  std::vector<Page> Pages;
+  std::map<std::string_view, Entry> Entries;
+};
