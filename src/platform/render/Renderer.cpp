@@ -38,6 +38,8 @@ void Renderer::Draw(const RenderFrame& frame) {
   Gl->Textures.EndFrame();
 }
 
+void Renderer::Finish() { glFinish(); }
+
 std::vector<Pixel> Renderer::ReadScreen(int width, int height) {
   std::vector<Pixel> pixels(width * height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

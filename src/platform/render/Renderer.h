@@ -16,6 +16,9 @@ class Renderer {
   /// How many the last frame took.
   int DrawCalls() const { return Calls; }
 
+  /// Waits for the driver to finish all that it has been given.
+  static void Finish();
+
   /// What has been drawn and not yet presented, in rows from the top down.
   static std::vector<Pixel> ReadScreen(int width, int height);
 

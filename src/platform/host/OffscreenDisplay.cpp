@@ -1,0 +1,16 @@
+#include "platform/host/OffscreenDisplay.h"
+
+#include "platform/Engine.h"
+
+void OffscreenDisplay::Draw(Engine& engine) {
+  engine.Compose(Picture);
+  Painter.Draw(Picture);
+  Renderer::Finish();
+}
+
+Screenshot OffscreenDisplay::Capture(Engine& engine) {
+  Draw(engine);
+  const int width = FloorToInt(Picture.ScreenSize.X);
+  const int height = FloorToInt(Picture.ScreenSize.Y);
+  return {width, height, Renderer::ReadScreen(width, height)};
+}
