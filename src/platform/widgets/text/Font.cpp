@@ -52,16 +52,17 @@ float Font::Advance(char32_t code) const {
   return entry->second;
 }
 
-GlyphBitmap Font::Rasterize(char32_t code, int pixelSize, float outlinePixels) const {
+GlyphBitmap Font::Rasterize(char32_t code, int pixelSize, float outline, float shift) const {
   FT_Glyph glyph = nullptr;
   if (FT_Set_Pixel_Sizes(Face, 0, pixelSize) != 0 || FT_Load_Char(Face, code, FT_LOAD_NO_HINTING) != 0 ||
       FT_Get_Glyph(Face->glyph, &glyph) != 0) {
     return {};
   }
-  if (outlinePixels > 0) Grow(Library.get(), glyph, outlinePixels);
+  if (outline > 0) Grow(Library.get(), glyph, outline);
 
   GlyphBitmap bitmap;
-  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+  FT_Vector origin{static_cast<FT_Pos>(shift * kSubpixels), 0};
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, /*destroy=*/true) == 0) {
     bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(glyph));
   }
   FT_Done_Glyph(glyph);

@@ -26,8 +26,8 @@ class Font {
 
   float Advance(char32_t code) const;
 
-  /// Draws a glyph with an em of `pixelSize`, grown all round by `outlinePixels`.
-  GlyphBitmap Rasterize(char32_t code, int pixelSize, float outlinePixels) const;
+  /// Draws a glyph with an em of `pixelSize`, grown all round by `outline` pixels and moved right by `shift` pixels.
+  GlyphBitmap Rasterize(char32_t code, int pixelSize, float outline, float shift) const;
 
  private:
   struct Closer {

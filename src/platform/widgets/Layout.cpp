@@ -1,0 +1,75 @@
+#include "platform/widgets/Layout.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/UiRect.h"
+
+namespace {
+
+template <class Kind, class Visit>
+void ForEach(const Object& object, Visit visit) {
+  for (const auto& component : object.Components()) {
+    if (auto* widget = dynamic_cast<Kind*>(component.get()); widget && widget->IsEnabled()) visit(*widget);
+  }
+}
+
+bool BelongsToParentCanvas(const Object& child) { return child.IsActiveSelf() && !child.Get<Canvas>(); }
+
+Rect WholeScreen() { return Rect::Around({}, Screen::Size() / Canvas::Scale()); }
+
+Affine ScreenTransform() { return Affine::From(Screen::Size() / 2, 0, {Canvas::Scale(), Canvas::Scale()}); }
+
+bool IsUnderCanvas(const Object& object) {
+  const Ref<Object> parent = object.Parent();
+  return parent && (parent->Get<Canvas>() || IsUnderCanvas(*parent));
+}
+
+}  // namespace
+
+Placement Layout::Within(const Placement& parent, const Object& object) {
+  Placement placement = parent;
+  Vec2 place = parent.InWorld ? object.LocalPosition() * kPixelsPerUnit : Vec2{};
+  if (const Ref<UiRect> rect = object.Get<UiRect>()) {
+    const Rect outer = rect->FullScreen ? WholeScreen() : parent.Area;
+    if (rect->FullScreen) placement.Transform = ScreenTransform();
+    place += rect->PlaceIn(outer);
+    placement.Area = rect->AreaIn(outer);
+  } else {
+    place += parent.Area.Centre();
+    placement.Area = Rect::Around({}, parent.Area.Size());
+  }
+  placement.Transform = placement.Transform * Affine::From(place, object.LocalAngle(), object.Scale());
+  ForEach<Widget>(object, [&](Widget& widget) { widget.Arrange(placement); });
+  return placement;
+}
+
+Placement Layout::OnScreen(const Object& object) {
+  if (IsUnderCanvas(object)) return Within(OnScreen(*object.Parent()), object);
+  const Rect column = Rect::Around({}, {Canvas::kReferenceSize.X, WholeScreen().Size().Y});
+  return Within({.Transform = ScreenTransform(), .Area = column}, object);
+}
+
+void Layout::Draw(const Object& object, const Placement& placement, Surface& surface) {
+  if (placement.Tint.A <= 0) return;
+  surface.List.SetClip(placement.Clip);
+  ForEach<Widget>(object, [&](Widget& widget) { widget.Draw(placement, surface); });
+  for (const Object* child : object.Children()) {
+    if (BelongsToParentCanvas(*child)) Draw(*child, Within(placement, *child), surface);
+  }
+}
+
+PressTarget* Layout::Pick(const Object& object, const Placement& placement, Vec2 point) {
+  if (!placement.TakesPresses || (placement.Clip && !placement.Clip->Contains(point))) return nullptr;
+  for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
+    if (!BelongsToParentCanvas(**child)) continue;
+    if (PressTarget* target = Pick(**child, Within(placement, **child), point)) return target;
+  }
+
+  // The bounds rule out a widget that is scaled flat, for which every point would be its pivot.
+  PressTarget* target = nullptr;
+  if (placement.Bounds().Contains(point) && placement.Area.Contains(placement.ToLocal(point))) {
+    ForEach<PressTarget>(object, [&](PressTarget& found) { target = &found; });
+  }
+  return target;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/widgets/Widget.h"
+#include "platform/widgets/text/TextLayout.h"
+
+/// A text in its object's rectangle, with `<color=#rrggbb>` tags. Lengths are canvas units.
+class UiText : public Widget {
+ public:
+  std::string Text;
+  float Size = 28;
+
+  /// Above 0, the text shrinks as far as this to fit the rectangle.
+  float MinSize = 0;
+  bool Bold = false;
+
+  /// A tag replaces the hue; the alpha fades the whole text.
+  ::Color Color = kWhite;
+
+  /// As fractions from the lower left: [0, 1] starts at the top left.
+  Vec2 Align{0.5f, 0.5f};
+  bool Wrap = false;
+
+  /// In ems.
+  float LineHeight = 1.3f;
+  float LetterSpacing = 0;
+
+  float Outline = 0;
+
+  /// How far a shadow is offset. It has the outline's colour.
+  Vec2 Shadow;
+  ::Color OutlineColor{0.03f, 0.03f, 0.1f, 0.85f};
+
+  static void Describe(Schema<UiText>& schema);
+
+  /// The text as it lies in a box. It is laid out again only after a change.
+  const TextLayout& LaidOutIn(Vec2 box);
+
+ private:
+  void Draw(const Placement& placement, Surface& surface) override;
+
+  TextLayout Lines;
+  std::string LaidOutText;
+  TextFormat LaidOutFormat;
+};
