@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/adverts/AdvertCard.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/render/RenderWorld.h"
@@ -7,6 +8,7 @@
 #include "platform/routines/Scheduler.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/Stage.h"
+#include "platform/widgets/Interface.h"
 
 /// Each may use those above it; the scene goes first when the engine ends.
 struct Engine::Services {
@@ -26,12 +28,16 @@ struct Engine::Services {
   LayerNames Layers;
   ComponentRegistry Registry;
   RenderWorld Visuals;
+  Interface Canvases;
+  AdvertService Advertising;
   Stage World;
   Scheduler Routines;
 };
 
 Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
   RenderWorld::RegisterComponents(Own->Registry);
+  Interface::RegisterComponents(Own->Registry);
+  Own->Registry.Add<AdvertCard>();
   if (setup.RegisterComponents) setup.RegisterComponents(Own->Registry);
 }
 
@@ -42,6 +48,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Own->World.LoadIfDue();
 
   Own->Fingers.BeginFrame();
+  Own->Canvases.BeginFrame();
 
   Own->World.RunFirstFrames();
   while (Own->Clocks.NextPhysicsStep()) {

@@ -4,7 +4,9 @@
 #include "platform/widgets/UiImage.h"
 
 void AdvertCard::Describe(Schema<AdvertCard>& schema) {
-  schema.Field("Seconds", &AdvertCard::Seconds).Field("Progress", &AdvertCard::Progress).Method("Skip", &AdvertCard::Skip);
+  schema.Field("Seconds", &AdvertCard::Seconds)
+      .Field("Progress", &AdvertCard::Progress)
+      .Method("Skip", &AdvertCard::Skip);
 }
 
 void AdvertCard::OnFrame() {

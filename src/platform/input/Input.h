@@ -69,6 +69,9 @@ namespace Screen {
 /// In device pixels.
 inline Vec2 Size() { return InputState::Current().ScreenSize; }
 
+/// Device pixels to one of the pixels that touches are measured in.
+inline float PointerScale() { return Size().X / InputState::kPointerWidth; }
+
 /// The screen as touches measure it: 720 wide.
 inline Vec2 PointerSize() { return Size() * (InputState::kPointerWidth / Size().X); }
 

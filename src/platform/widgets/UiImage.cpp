@@ -14,11 +14,16 @@ Rect FitInside(const Rect& area, Vec2 size) {
 
 Rect FilledPart(FillMode mode, float amount) {
   switch (mode) {
-    case FillMode::Right: return {{0, 0}, {amount, 1}};
-    case FillMode::Left: return {{1 - amount, 0}, {1, 1}};
-    case FillMode::Up: return {{0, 0}, {1, amount}};
-    case FillMode::Down: return {{0, 1 - amount}, {1, 1}};
-    default: return kWholeSprite;
+    case FillMode::Right:
+      return {{0, 0}, {amount, 1}};
+    case FillMode::Left:
+      return {{1 - amount, 0}, {1, 1}};
+    case FillMode::Up:
+      return {{0, 0}, {1, amount}};
+    case FillMode::Down:
+      return {{0, 1 - amount}, {1, 1}};
+    default:
+      return kWholeSprite;
   }
 }
 
@@ -60,7 +65,9 @@ struct Stamp {
 
     for (size_t y = 0; y < 3; ++y) {
       for (size_t x = 0; x < 3; ++x) {
-        const auto cell = [&](const Cuts& cuts) { return Rect{{cuts[x].X, cuts[y].Y}, {cuts[x + 1].X, cuts[y + 1].Y}}; };
+        const auto cell = [&](const Cuts& cuts) {
+          return Rect{{cuts[x].X, cuts[y].Y}, {cuts[x + 1].X, cuts[y + 1].Y}};
+        };
         const Rect place = cell(places);
         const Rect kept = place.Intersection({Area.At(shown.Min), Area.At(shown.Max)});
         if (kept.Size().X <= 0 || kept.Size().Y <= 0) continue;

@@ -24,8 +24,8 @@ class UiText : public Widget {
 
   /// In ems.
   float LineHeight = 1.3f;
-  float LetterSpacing = 0;
 
+  float LetterSpacing = 0;
   float Outline = 0;
 
   /// How far a shadow is offset. It has the outline's colour.

@@ -11,7 +11,8 @@ constexpr int kGrowthStep = 256;
 }  // namespace
 
 size_t GlyphCache::Hash::operator()(const Key& key) const {
-  return std::hash<const Font*>()(key.Face) ^ (key.Code * 8191 + key.PixelSize * 127 + key.Outline * kSubpixels + key.Shift);
+  return std::hash<const Font*>()(key.Face) ^
+         (key.Code * 8191 + key.PixelSize * 127 + key.Outline * kSubpixels + key.Shift);
 }
 
 void GlyphCache::BeginFrame() {
@@ -26,7 +27,8 @@ const GlyphCache::Entry& GlyphCache::Get(const Key& key) {
 }
 
 GlyphCache::Entry GlyphCache::Add(const Key& key) {
-  const GlyphBitmap bitmap = key.Face->Rasterize(key.Code, key.PixelSize, static_cast<float>(key.Outline) / kSubpixels, static_cast<float>(key.Shift) / kSubpixels);
+  const GlyphBitmap bitmap = key.Face->Rasterize(key.Code, key.PixelSize, static_cast<float>(key.Outline) / kSubpixels,
+                                                 static_cast<float>(key.Shift) / kSubpixels);
   const TexelRect block = Reserve(bitmap.Width + 2 * kRim, bitmap.Height + 2 * kRim);
 
   std::vector<Pixel> pixels(block.Width * block.Height);

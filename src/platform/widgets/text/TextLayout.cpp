@@ -42,7 +42,7 @@ bool TextLayout::Fits(Vec2 box) const {
 }
 
 float TextLayout::Advance(size_t index, const TextFormat& format) const {
-  return (format.Face->Advance(Chars[index].Code) + format.LetterSpacing) * FittedSize;
+  return format.Face->Advance(Chars[index].Code) * FittedSize + format.LetterSpacing;
 }
 
 TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) const {
@@ -56,7 +56,7 @@ TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) co
 
     pen += Advance(line.End, format);
     if (IsSpace(code)) continue;
-    const float width = pen - format.LetterSpacing * FittedSize;
+    const float width = pen - format.LetterSpacing;
     if (format.Wrap && !isFirst && width > format.Box.X) return lastBreak.value_or(line);
     line.Width = width;
   }

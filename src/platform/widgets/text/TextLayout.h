@@ -15,9 +15,9 @@ struct TextFormat {
   Vec2 Box;
   Vec2 Align{0.5f, 0.5f};  ///< Where the text sits in the box, as fractions from the lower left.
   float Size = 0;
-  float MinSize = 0;  ///< Above 0, the text shrinks as far as this to fit the box.
-  float LineHeight = 1;     ///< In ems.
-  float LetterSpacing = 0;  ///< In ems.
+  float MinSize = 0;     ///< Above 0, the text shrinks as far as this to fit the box.
+  float LineHeight = 1;  ///< In ems.
+  float LetterSpacing = 0;
   bool Wrap = false;
 
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
