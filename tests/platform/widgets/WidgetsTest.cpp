@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Interface.h"
+#include "platform/widgets/Ui.h"
+#include "platform/widgets/UiImage.h"
+#include "platform/widgets/UiSlider.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+/// Writes down the calls that it gets.
+struct Listener : Component {
+  std::string Heard;
+
+  static void Describe(Schema<Listener>& schema) {
+    for (const char* name : {"Down", "Up", "Click"}) {
+      schema.Method(name, [name](Listener& self, int argument) { self.Heard += Concat(name, argument, " "); });
+    }
+  }
+};
+
+constexpr const char* kScene = R"(
+Root:
+  Canvas: {Order: 1}
+  Listener: {}
+  EventSystem: {}
+  children:
+    Window:
+      active: false
+      Canvas: {Order: 2}
+      UiRect: {FullScreen: true, Stretch: 1}
+      UiBlocker: {}
+    Key:
+      UiRect: {Anchor: [1, 1], Position: [-20, -20], Size: 100}
+      UiButton: {Down: Down, Up: Up, Click: [^Root, Click, 7]}
+    Slider:
+      UiRect: {Position: [0, 300], Size: [440, 80]}
+      UiSlider: {Min: 10, Max: 50, Handle: Track/Handle, Fill: Track, Changed: Click}
+      children:
+        Track: {UiRect: {Size: [400, 10]}, UiImage: {}, children: {Handle: {UiRect: {Pivot: 0.5, Size: 40}}}}
+    View:
+      UiRect: {Size: [300, 100]}
+      UiScrollView: {Content: Row}
+      children:
+        Row:
+          UiRect: {Anchor: [0, 1], Size: [800, 100]}
+          UiGrid: {Cell: 100}
+          children:
+            Slot1..8: {UiRect: {Size: 100}, UiButton: {Click: [^Root, Click, $i]}}
+)";
+
+class Widgets : public testing::Test {
+ protected:
+  Widgets() {
+    Box.Register<Listener>();
+    Box.Run();
+  }
+
+  static Object& At(std::string_view path) { return *Scene::Root().Require(Concat("Root/", path)); }
+  static Vec2 Middle(std::string_view path) { return Ui::ScreenRect(At(path)).Centre(); }
+  static std::string Heard() { return std::exchange(At(".").Get<Listener>()->Heard, ""); }
+
+  void Finger(void (InputState::*action)(int, Vec2), Vec2 point, int id = 0) {
+    (InputState::Current().*action)(id, Rect{{}, Screen::PointerSize()}.FractionOf(point));
+    Box.Run();
+  }
+  void Down(Vec2 point, int id = 0) { Finger(&InputState::FingerDown, point, id); }
+  void Move(Vec2 point) { Finger(&InputState::FingerMove, point); }
+  void Up(Vec2 point, int id = 0) { Finger(&InputState::FingerUp, point, id); }
+  void Tap(Vec2 point) {
+    Down(point);
+    Up(point);
+  }
+
+  Sandbox Box{kScene};
+};
+
+TEST_F(Widgets, ACanvasIsACentredColumnOnEveryScreen) {
+  const std::pair<Vec2, Vec2> keyInPixels[] = {
+      {{720, 1280}, {650, 1210}}, {{1440, 3120}, {1300, 2980}}, {{1920, 640}, {1105, 605}}};
+  for (const auto& [screen, key] : keyInPixels) {
+    InputState::Current().ScreenSize = screen;
+    EXPECT_NEAR(Distance(Middle("Key") * Screen::PointerScale(), key), 0, 0.01f) << screen.X;
+    EXPECT_NEAR(Distance(Ui::ScreenRect(At("Window")).Size(), Screen::PointerSize()), 0, 0.01f) << screen.X;
+    Tap(Middle("Key"));
+    EXPECT_EQ(Heard(), "Down0 Up0 Click7 ") << screen.X;
+  }
+}
+
+TEST_F(Widgets, EveryPressIsReleasedOnceButOnlyALiftOnTheButtonClicks) {
+  const Vec2 key = Middle("Key");
+  Down(key);
+  Up({10, 10});
+  EXPECT_EQ(Heard(), "Down0 Up0 ");
+
+  Down(key);
+  InputState::Current().LoseFocus();
+  Box.Run();
+  EXPECT_EQ(Heard(), "Down0 Up0 ");
+
+  Down(key);
+  Down(key, 1);
+  Up(key, 1);
+  EXPECT_EQ(Heard(), "Down0 ");
+  At("Key").SetActive(false);
+  Box.Run();
+  EXPECT_EQ(Heard(), "Up0 ");
+  Up(key);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Widgets, TheFrontmostCanvasTakesThePressAndIsSelected) {
+  const Ref<EventSystem> events = At(".").Get<EventSystem>();
+  At("Window").SetActive(true);
+  Tap(Middle("Key"));
+  EXPECT_EQ(Heard(), "");
+  EXPECT_EQ(events->Selected().Get(), &At("Window"));
+
+  At("Window").SetActive(false);
+  Down({10, 10});
+  EXPECT_FALSE(events->Selected());
+}
+
+TEST_F(Widgets, ASliderFollowsTheFingerWithinItsRange) {
+  const Vec2 middle = Middle("Slider");
+  Down(middle + Vec2{100, 0});
+  EXPECT_NEAR(At("Slider").Get<UiSlider>()->Value, 40, 0.01f);
+  EXPECT_NEAR(Middle("Slider/Track/Handle").X, middle.X + 100, 0.01f);
+  Move(middle + Vec2{300, 200});
+  Box.Run(5);
+  EXPECT_EQ(At("Slider").Get<UiSlider>()->Value, 50);
+  EXPECT_EQ(Heard(), "Click0 Click0 ");
+}
+
+TEST_F(Widgets, AFlingScrollsToTheEndAndClicksNothing) {
+  EXPECT_FALSE(Ui::HitAt(Middle("View/Row/Slot4")));
+  Vec2 finger = Middle("View/Row/Slot3");
+  Down(finger);
+  for (int frame = 0; frame < 5; ++frame) Move(finger -= {40, 0});
+  Up(finger);
+  Box.Run(120);
+  EXPECT_EQ(Heard(), "");
+  EXPECT_NEAR(Ui::ScreenRect(At("View/Row")).Max.X, Ui::ScreenRect(At("View")).Max.X, 0.01f);
+
+  Tap(Middle("View/Row/Slot8"));
+  EXPECT_EQ(Heard(), "Click8 ");
+}
+
+TEST_F(Widgets, AnImageCoversTheShareThatItIsFilledTo) {
+  UiImage& image = *At("Slider/Track").Get<UiImage>();
+  At("Slider").Get<UiSlider>()->SetEnabled(false);
+  for (FillMode mode : {FillMode::Right, FillMode::Left, FillMode::Up, FillMode::Down, FillMode::Radial}) {
+    for (float amount : {0.0f, 0.125f, 0.625f, 1.0f}) {
+      image.Fill = mode;
+      image.FillAmount = amount;
+      DrawList list;
+      Interface::Current().Draw(list);
+      float area = 0;
+      for (const DrawList::Batch& batch : list.Batches()) {
+        for (const DrawList::Quad& quad : batch.Quads) {
+          const Vec2 a = quad[2].Position - quad[0].Position;
+          const Vec2 b = quad[3].Position - quad[1].Position;
+          area += std::abs(a.X * b.Y - a.Y * b.X) / 2;
+        }
+      }
+      EXPECT_NEAR(area, 4000 * amount, 1) << NameOf(mode);
+    }
+  }
+}
+
+TEST(Binding, AMethodThatNobodyHasIsAContentError) {
+  Sandbox box("Key: {UiButton: {Click: Missing}}");
+  EXPECT_THROW(box.Run(), ContentError);
+}
+
+}  // namespace
