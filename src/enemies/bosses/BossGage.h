@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+class UiRect;
+
+/// The boss's life on screen: a tall bar for the gauge being emptied, and an icon for each one in stock.
+class BossGage : public Component {
+ public:
+  static inline Singleton<BossGage> Instance;
+
+  /// The pop-in runs, seen or not.
+  bool isAnimationUI = false;
+
+  static void Describe(Schema<BossGage>& schema);
+
+  /// Shows the gauge empty, then grows the bar and drops the icons in.
+  void UI_Pop(int gaugeCount, bool withSound);
+  void StockSet(int gaugeCount);
+  void GageLifeSet(float life, float maxLife);
+  void UI_Elase();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override { UI_Elase(); }
+
+  Routine UI_Animation(int gaugeCount);
+  Routine StockAnim(int stock);
+
+  Ref<Object> GageRoot;
+  Ref<UiRect> MainGageRect;
+  std::vector<Ref<Object>> GageStockList;
+  std::vector<Ref<UiRect>> StockRectList;
+  bool EnabledSE = true;
+};
