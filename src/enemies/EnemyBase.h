@@ -1,0 +1,223 @@
+#pragma once
+
+#include <vector>
+
+#include "enemies/EnemyHit.h"
+#include "enemies/EnemyLaserParams.h"
+#include "platform/scene/Component.h"
+
+class AccsessObject;
+class BoxCollider;
+class CircleCollider;
+class Collider;
+class EnemyLaser;
+class PolygonCollider;
+class RigidBody;
+class SpriteRenderer;
+struct DebuffRule;
+
+/// Makes its object an enemy: life, hits, debuffs, lasers, death and drops, and for a boss the intro and the defeat.
+/// How the enemy moves and shoots is another component on the same object.
+class EnemyBase : public Component {
+ public:
+  enum class EnemyMode {
+    Small,
+    /// Ignores every hit, and dies when no core is left under its "CoreRoot".
+    Large,
+    Core,
+    Boss,
+    /// Passes every hit to its boss.
+    BossParts,
+  };
+  enum class EnemyLv { Lv1, Lv2, Lv3, Lv4 };
+  enum class ColliderType { Polygon, Circle };
+  enum class BossType { Nomal, Vozo };
+
+  EnemyMode enemymode = EnemyMode::Small;
+  EnemyLv enemylv = EnemyLv::Lv1;
+  float EnemyLife = 1;
+
+  /// The template gives the life in area 1; from the first frame on it is scaled to the area.
+  float EnemyLifeMax = 100;
+
+  /// What the enemy's timers and speeds are multiplied by: below 1 while it is frozen.
+  float ActPointPer = 1;
+
+  /// False for the first seconds of a floor, in which the enemy can be hit but does not act.
+  bool Activate = false;
+  bool OnCamera = false;
+  bool FixedInbisible = false;
+  bool isDestroy = false;
+  Ref<RigidBody> RB2D;
+  LayerMask ContactLayer;
+  int DropGold = 0;
+  int DropEnergy = 0;
+
+  // The four debuffs, the seconds left of each, and their icons.
+  bool Debuff_Burn = false;
+  bool Debuff_Poison = false;
+  bool Debuff_Lightning = false;
+  bool Debuff_Freeze = false;
+  float BurnTime = 0;
+  float PoisonTime = 0;
+  float LightningTime = 0;
+  float FreezeTime = 0;
+  Ref<Object> FireIcon;
+  Ref<Object> PoisonIcon;
+  Ref<Object> LightningIcon;
+  Ref<Object> FreezeIcon;
+
+  /// Every laser that this enemy has taken from the pool; another enemy may have taken it since.
+  std::vector<Ref<Object>> LaserList;
+
+  BossType bosstype = BossType::Nomal;
+
+  /// Skips the intro.
+  bool BossTestMode = false;
+
+  /// Gauges in stock, not counting the one being emptied.
+  int BossLifeGage = 1;
+  int NowPhase = 1;
+  Ref<AccsessObject> BossTeleporter;
+
+  static void Describe(Schema<EnemyBase>& schema);
+
+  /// Awake and alive: field enemies act only then.
+  bool IsActing() const { return Activate && EnemyLife > 0; }
+
+  void Damage(const EnemyHit& hit);
+
+  /// Hurts the player if the two touch.
+  void ContactAttack();
+
+  /// Sets how many pickups the death drops.
+  void DropItemSetting(int gold, int energy);
+
+  /// Switches the polygon and the circle collider on.
+  void NNN();
+
+  void LaserInstant(const EnemyLaserParams& params);
+
+  /// As `LaserInstant`, for a caller that goes on to move or turn the laser.
+  Ref<Object> LaserInstant_obj(const EnemyLaserParams& params);
+
+  /// Ends the lasers that this enemy still owns: at once, or by letting them shrink.
+  void LaserALlElase(bool quickPool);
+
+  /// Fires the aim lines that this enemy holds.
+  void LaserAllShot();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnVisible() override;
+  void OnInvisible() override;
+  void OnDestroy() override;
+
+  // Set-up and upkeep: EnemyBase.cpp.
+  void CheckTemplate() const;
+  void UIGet();
+  void StatusSetting();
+  void FillLife(float baseLife);
+  bool ShowsOnRadar() const;
+  void FlipCheck();
+  void SpriteAnim();
+  void ContactEnabledUpdate();
+
+  // Hits and death: EnemyDamage.cpp.
+  void LoseLife(const EnemyHit& hit);
+  void LifeBarReload();
+  void BossGageSet();
+  void BreakGauge();
+  void EnemyDestroy(float explosionDamage, bool critical, bool byExplosion);
+  void ExplosionSE();
+  void ItemDrop();
+
+  /// One random item, as rare as this enemy's drops are in this area.
+  Ref<Object> RollItem();
+
+  // The four elements: EnemyDebuffs.cpp.
+  float DamagePercent(const EnemyHit& hit) const;
+  void ApplyDebuffs(const EnemyHit& hit);
+  void SetDebuff(const DebuffRule& rule);
+  void DebuffEffect(const DebuffRule& rule, Vec2 hitPosition);
+  void DebuffIconReload();
+  void DebuffCheck();
+  void DebuffDamage();
+  void DebuffTimeCheck();
+  void ChainLightning(int damage);
+  void ElementalExpEffect();
+  void ExplodeOnNeighbours(float damage, bool critical);
+  Vec2 DebuffEffectPos() const;
+  Vec2 EffectRandomPos() const;
+
+  // Lasers: EnemyOwnedLasers.cpp.
+  bool Owns(Ref<EnemyLaser> laser) const;
+
+  // A boss's intro and defeat: bosses/BossLifecycle.cpp.
+  Routine BossStartWaiting();
+  Routine LastSet();
+  Routine BossDestroy();
+  void ActionStart();
+
+  /// The life in area 1 of each later phase; entry 0 is never read.
+  std::vector<float> PhaseLifeMax;
+
+  /// Seconds left of the shelter that a broken gauge gives.
+  float isPhaseChangeInbisible = 0;
+  Ref<EnemyBase> BossRootEnemyBase;
+  Asset<Template> BossExplosionEffect;
+
+  Ref<Object> CoreRoot;
+  bool RandomRotate = false;
+  float GravityScale = 0;
+  float FreezeDownActPer = 0.3f;
+  float ActivateTime = 0;
+
+  /// An item drops when a roll of 0 to 99 is at most this.
+  float WeaponDropPer = 10;
+  float WeaponRarityAdd = 0;
+  Asset<Template> DropGoldEnergy;
+
+  /// Where the current burn began: it hurts more the farther the enemy gets from there.
+  Vec2 BurnBeforePos;
+  float DebuffTime = 8;
+  float DebuffTimeCount = 0;
+
+  /// What death explosions and chain lightning look for, and how far the explosions reach.
+  LayerMask HitLayer;
+  float ColliderSize = 0.33f;
+
+  /// Kept between searches, so that they do not allocate.
+  std::vector<Collider*> Neighbours;
+
+  ColliderType collidertype = ColliderType::Polygon;
+  Ref<BoxCollider> BC2D;
+  Ref<PolygonCollider> PC2D;
+  Ref<CircleCollider> CC2D;
+  float ContactColliderSize = 0;
+  bool ContactEnabled = false;
+
+  /// Seconds without contact damage after the enemy appears, comes into view or leaves it.
+  float ContactEnabledTime = 1;
+  float ContactEnabledElapsed = 0;
+
+  Ref<SpriteRenderer> Ren;
+
+  /// Faces the player by mirroring a sprite that is drawn facing left.
+  bool FlipX = true;
+  std::vector<Asset<Sprite>> AnimationSpriteList;
+  float SpriteAnimCount = 0;
+  size_t SpriteAnimNum = 0;
+
+  Ref<Object> UI_Root;
+  Ref<Object> LifeBar;
+  float LifeBarDefaultScale = 1;
+
+  /// Where debuff particles and explosions appear, if not at the enemy itself.
+  Ref<Object> EffectPosObj;
+
+  Asset<Template> Laser;
+  std::vector<Ref<EnemyLaser>> LaserScriptList;
+};

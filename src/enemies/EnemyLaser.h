@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/Component.h"
+
+class LineRenderer;
+
+/// A pooled line from its own position, along its own up, to the first ground: an aim line, then a beam, then gone.
+/// It never moves itself; a pattern that sweeps keeps the object and turns it.
+class EnemyLaser : public Component {
+ public:
+  enum class LaserStatus { ShotWait, Shooting, ShotEnd };
+
+  /// The enemy that last took it from the pool.
+  Ref<Object> ShooterObject;
+  LaserStatus laserstatus = LaserStatus::ShotWait;
+
+  static void Describe(Schema<EnemyLaser>& schema);
+
+  /// Arms the laser and restarts it as an aim line.
+  void ParamSet(float size, float shotTime, float shotEndTime, bool homing, float homingTime, bool playSound);
+  void LaserShooting();
+  void LaserShotEnd();
+  void HomingLineColorSet();
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+  void Enter(LaserStatus status);
+  void LaserShotWait();
+  void LaserShotWaiting_Update(std::optional<Vec2> end);
+  void LaserShooting_Update(std::optional<Vec2> end);
+  void LaserShotEnd_Update(std::optional<Vec2> end);
+
+  std::optional<Vec2> GroundPoint() const;
+
+  /// Counts a frame of the seven-frame flicker; true in its last four.
+  bool Flicker();
+  void WaitColorSet(Color tint);
+  void LineColorSet(Color color);
+
+  /// Lays the line to `end`. An aim line has a cross bar that travels there in `travelTime` seconds.
+  void LineSetUp(Vec2 end, float travelTime, bool waitMode);
+  void EffectEmit(Vec2 end) const;
+  void ElaseParticle() const;
+
+  Ref<LineRenderer> LineRen;
+  LayerMask GroundLayer;
+  LayerMask HitLayer;
+
+  float Size = 0.1f;
+  float ShotTime = 2;
+  float ShotEndTime = 2;
+
+  /// Seconds in the current state.
+  float WaitElapsed = 0;
+  float NowSize = 0;
+  bool Homing = false;
+  float HomingTime = 0;
+
+  /// Seconds of aim line left.
+  float HomingElapsed = 0;
+  bool PlaySE = true;
+  Color WaitColor1{1, 1, 1, 0.4f};
+  Color WaitColor2{1, 1, 1, 0.7f};
+  Color ShotColor = kWhite;
+  int LaserShotAnimCount = 0;
+
+  /// The beam has shrunk away, and its last blinks run.
+  bool EndAnimation = false;
+};
