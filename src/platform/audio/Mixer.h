@@ -3,11 +3,12 @@
 #include <array>
 #include <mutex>
 
+#include "platform/Service.h"
 #include "platform/audio/Voice.h"
 
 /// Mixes every playing sound into stereo samples. Its clock is moved by a device that calls `Render`, from any
 /// thread; with no device it follows the frame time, and nothing is decoded.
-class Mixer {
+class Mixer : public Service<Mixer> {
  public:
   static constexpr int kSampleRate = 44100;
   static constexpr int kChannels = 2;
@@ -16,7 +17,7 @@ class Mixer {
   using VoiceId = std::uint64_t;
 
   struct Playback {
-    std::shared_ptr<const SoundClip> Clip;
+    Asset<SoundClip> Clip;
     AudioGroup Group = AudioGroup::Effects;
     float Volume = 1;
     float Pitch = 1;

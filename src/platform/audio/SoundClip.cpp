@@ -1,10 +1,12 @@
 #include "platform/audio/SoundClip.h"
 
 #include <numeric>
-#include <stdexcept>
-#include <string_view>
+
+#include "platform/resources/Resources.h"
 
 namespace {
+
+constexpr std::string_view kExtension = ".ogg";
 
 // Byte offsets in an Ogg page, and in the Vorbis header that fills the first page.
 constexpr std::string_view kPageMark = "OggS";
@@ -45,5 +47,13 @@ SoundClip::SoundClip(std::string name, std::string ogg) : ClipName(std::move(nam
     Rate = ReadInt(Ogg, kVorbisSampleRate);
     Frames = CountFrames(Ogg);
   }
-  if (Rate <= 0 || Frames <= 0) throw std::runtime_error("sound \"" + ClipName + "\" is not a whole Ogg Vorbis file");
+  if (Rate <= 0 || Frames <= 0) throw ContentError(Concat("the sound '", ClipName, "' is not a whole Ogg Vorbis file"));
 }
+
+Asset<SoundClip> SoundClip::Load(std::string_view path) {
+  std::optional<std::string> ogg = Resources::ReadFile(Concat(path, kExtension));
+  if (!ogg) return nullptr;
+  return std::make_shared<SoundClip>(std::string(path.substr(path.rfind('/') + 1)), std::move(*ogg));
+}
+
+std::vector<std::string> SoundClip::List(std::string_view folder) { return Resources::ListFiles(folder, kExtension); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources/Asset.h"
+
 /// One instant of sound.
 struct SoundFrame {
   std::int16_t Left = 0;
@@ -13,8 +15,11 @@ struct SoundFrame {
 /// A sound effect or a piece of music. It stays compressed until it is heard.
 class SoundClip {
  public:
-  /// Reads only the headers of an Ogg Vorbis file; throws `std::runtime_error` when they are not whole.
+  /// Reads only the headers of an Ogg Vorbis file; throws `ContentError` when they are not whole.
   SoundClip(std::string name, std::string ogg);
+
+  static Asset<SoundClip> Load(std::string_view path);
+  static std::vector<std::string> List(std::string_view folder);
 
   /// The last part of its path.
   const std::string& Name() const { return ClipName; }

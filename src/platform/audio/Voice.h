@@ -10,7 +10,7 @@
 
 /// One playing of a clip inside the mixer. Times are in frames of the mixer's clock.
 struct Voice {
-  std::shared_ptr<const SoundClip> Clip;
+  Asset<SoundClip> Clip;
   AudioGroup Group = AudioGroup::Effects;
   float Volume = 1;
   bool Loop = false;
