@@ -1,8 +1,19 @@
 #include "platform/Engine.h"
 
 #include "platform/adverts/AdvertCard.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorList.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Mixer.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/TerrainCollider.h"
+#include "platform/prefs/SavedPreferences.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteIndex.h"
 #include "platform/routines/Scheduler.h"
@@ -16,6 +27,7 @@ struct Engine::Services {
       : Logger(setup.Listener),
         Randomness(setup.Seed),
         Fingers(setup.ScreenSize),
+        Preferences(setup.Saves),
         Cache(setup.ContentFolder),
         World(setup.ScenePath, setup.PrepareScene) {}
 
@@ -23,10 +35,14 @@ struct Engine::Services {
   Clock Clocks;
   RandomStreams Randomness;
   InputState Fingers;
+  SavedPreferences Preferences;
   ResourceCache Cache;
   SpriteIndex Sprites;
   LayerNames Layers;
   ComponentRegistry Registry;
+  PhysicsWorld Bodies;
+  Mixer Sound;
+  AnimatorList Animators;
   RenderWorld Visuals;
   Interface Canvases;
   AdvertService Advertising;
@@ -38,6 +54,7 @@ Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
   RenderWorld::RegisterComponents(Own->Registry);
   Interface::RegisterComponents(Own->Registry);
   Own->Registry.Add<AdvertCard>();
+  Own->Registry.Add<RigidBody, BoxCollider, CircleCollider, PolygonCollider, TerrainCollider, AudioSource, Animator>();
   if (setup.RegisterComponents) setup.RegisterComponents(Own->Registry);
 }
 
@@ -45,6 +62,7 @@ Engine::~Engine() = default;
 
 void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Own->Clocks.BeginFrame(realSeconds);
+  Own->Sound.Advance(Own->Clocks.RealDelta);
   Own->World.LoadIfDue();
 
   Own->Fingers.BeginFrame();
@@ -53,9 +71,11 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Own->World.RunFirstFrames();
   while (Own->Clocks.NextPhysicsStep()) {
     Own->World.RunPhysicsSteps();
+    Own->Bodies.Step(Clock::kStep);
   }
   Own->World.RunFrames();
   Own->Routines.ResumeTimed();
+  Own->Animators.Advance();
   Own->Visuals.AdvanceParticles(Time::Delta());
 
   Own->World.RemoveDestroyed();

@@ -10,6 +10,7 @@
 class ComponentRegistry;
 class LogListener;
 class Object;
+class Storage;
 struct RenderFrame;
 
 /// What a host and a game give the engine.
@@ -25,6 +26,9 @@ struct EngineSetup {
   Vec2 ScreenSize{720, 1280};
   uint64_t Seed = 0;
   LogListener* Listener = nullptr;
+
+  /// Where progress is kept; it must outlive the engine. With none, progress ends with the engine.
+  Storage* Saves = nullptr;
 };
 
 /// Owns the platform's services and runs the frame. One exists at a time.

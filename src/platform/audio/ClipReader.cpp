@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <stb_vorbis.h>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +96,13 @@ const ContentNode& ContentNode::At(std::string_view key) const {
   const ContentNode* entry = Find(key);
   if (!entry) Fail(Concat("'", key, "' is missing"));
   return *entry;
+}
+
+void ContentNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
+  for (const ContentNode& entry : Map()) {
+    if (std::find(keys.begin(), keys.end(), entry.Key) == keys.end())
+      entry.Fail(Concat("unknown key '", entry.Key, "'"));
+  }
 }
 
 ContentNode ContentNode::WithText(std::string text) const {

@@ -42,6 +42,9 @@ class ContentNode {
   const ContentNode* Find(std::string_view key) const;
   const ContentNode& At(std::string_view key) const;
 
+  /// Fails at the first key that is none of these.
+  void AllowKeys(std::initializer_list<std::string_view> keys) const;
+
   /// A scalar that counts as written where this is; `WithText(Key).Float()` reads a key as a number.
   ContentNode WithText(std::string text) const;
 

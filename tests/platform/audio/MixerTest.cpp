@@ -1,8 +1,7 @@
-#include "platform/audio/Mixer.h"
-
 #include <gtest/gtest.h>
 
 #include "Tone.h"
+#include "platform/audio/Mixer.h"
 #include "platform/math/Scalar.h"
 
 namespace {

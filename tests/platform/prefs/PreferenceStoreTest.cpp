@@ -1,5 +1,3 @@
-#include "platform/prefs/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 
 #include "platform/prefs/FileStorage.h"
 #include "platform/prefs/MemoryStorage.h"
+#include "platform/prefs/PreferenceStore.h"
 
 namespace {
 
