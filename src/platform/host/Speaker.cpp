@@ -19,7 +19,7 @@ Speaker::Speaker(Mixer& mixer) : Source(mixer) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                              .format = AUDIO_F32SYS,
-                             .channels = 2,
+                             .channels = Mixer::kChannels,
                              .samples = kBufferFrames,
                              .callback = FillBuffer,
                              .userdata = &mixer};

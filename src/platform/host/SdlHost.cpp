@@ -1,0 +1,129 @@
+#include "platform/host/SdlHost.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "platform/audio/Mixer.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+
+namespace {
+
+/// No real finger has this number.
+constexpr int kMouseFinger = -1;
+
+constexpr SDL_Keycode kLastCharacterKey = 127;
+
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlHost::SdlHost(GlWindow& window, EngineSetup setup)
+    : Window(window), Game(std::move(setup)), Sound(Mixer::Current()) {
+  // A touch must not arrive a second time as a mouse press, nor the other way round.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+bool SdlHost::Tick() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (Quit || Held) return false;
+  const std::optional<float> seconds = Pacer.Tick(Now());
+  if (!seconds) return false;
+  InputState::Current().ScreenSize = Window.PixelSize();
+  Game.Frame(*seconds, [this] { Draw(); });
+  return true;
+}
+
+void SdlHost::Draw() {
+  Game.Compose(Picture);
+  Painter->Draw(Picture);
+  Window.Present();
+}
+
+void SdlHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit = true;
+      break;
+    case SDL_WINDOWEVENT:
+      Handle(event.window);
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat && event.key.keysym.sym <= kLastCharacterKey) {
+        InputState::Current().KeyDown(static_cast<char>(event.key.keysym.sym));
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      Painter.emplace();
+      break;
+    default:
+      HandlePointer(event);
+  }
+}
+
+void SdlHost::Handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      InputState::Current().LoseFocus();
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetHeld(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      SetHeld(false);
+      break;
+  }
+}
+
+void SdlHost::HandlePointer(const SDL_Event& event) const {
+  InputState& input = InputState::Current();
+  const auto mouseAt = [this](int x, int y) {
+    const Vec2 size = Window.PointSize();
+    return Vec2{static_cast<float>(x) / size.X, 1 - static_cast<float>(y) / size.Y};
+  };
+  const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & INT32_MAX); };
+  const auto fingerAt = [&] { return Vec2{event.tfinger.x, 1 - event.tfinger.y}; };
+
+  // A trackpad reports fingers too, but they are not on the screen.
+  const bool isFinger = event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION;
+  if (isFinger && SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.FingerDown(kMouseFinger, mouseAt(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK)
+        input.FingerMove(kMouseFinger, mouseAt(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.FingerUp(kMouseFinger, mouseAt(event.button.x, event.button.y));
+      break;
+    case SDL_FINGERDOWN:
+      input.FingerDown(finger(), fingerAt());
+      break;
+    case SDL_FINGERMOTION:
+      input.FingerMove(finger(), fingerAt());
+      break;
+    case SDL_FINGERUP:
+      input.FingerUp(finger(), fingerAt());
+      break;
+  }
+}
+
+void SdlHost::SetHeld(bool held) {
+  if (std::exchange(Held, held) == held) return;
+  Sound.SetPaused(held);
+  Pacer.Restart();
+  if (!held) return;
+  InputState::Current().LoseFocus();
+  Prefs::Save();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/host/FramePacer.h"
+#include "platform/host/GlWindow.h"
+#include "platform/host/Speaker.h"
+#include "platform/render/Renderer.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+/// Runs an engine in a window, with its touches and its sound. It has no loop of its own: the desktop and a browser
+/// each call `Tick` in their own way.
+class SdlHost {
+ public:
+  /// The window must outlive the host.
+  SdlHost(GlWindow& window, EngineSetup setup);
+
+  /// Takes in what has happened, and runs and shows a frame if one is due. Returns whether one was.
+  bool Tick();
+
+  /// The player or the system has asked the game to end.
+  bool ShouldQuit() const { return Quit; }
+
+  /// Nobody can see the game, so it stands still and is silent.
+  bool IsHeld() const { return Held; }
+
+ private:
+  void Handle(const SDL_Event& event);
+  void Handle(const SDL_WindowEvent& event);
+  void HandlePointer(const SDL_Event& event) const;
+  void SetHeld(bool held);
+  void Draw();
+
+  GlWindow& Window;
+  Engine Game;
+  Speaker Sound;
+  std::optional<Renderer> Painter{std::in_place};
+  RenderFrame Picture;
+  FramePacer Pacer;
+  bool Quit = false;
+  bool Held = false;
+};
