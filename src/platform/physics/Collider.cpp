@@ -30,8 +30,7 @@ void Collider::OnMove() {
 void Collider::OnDisable() {
   PhysicsWorld::Layer& layer = PhysicsWorld::Current().Layers[Layer];
   if (std::exchange(Behind, false)) std::erase(layer.Behind, this);
-  for (const int id : PieceIds) layer.Index.Remove(id);
-  PieceIds.clear();
+  layer.Index.Remove(*this);
   Terrain.reset();
   TellBody();
 }
@@ -44,15 +43,7 @@ void Collider::TellBody() const {
 
 void Collider::CatchUp() {
   Behind = false;
-  ShapeIndex& index = PhysicsWorld::Current().Layers[Layer].Index;
-  const Affine toWorld = Self().Transform() * Affine{.Origin = Offset};
-  for (size_t i = 0; i < Pieces.size(); ++i) {
-    if (i < PieceIds.size()) {
-      index.Move(PieceIds[i], Pieces[i].Mapped(toWorld));
-    } else {
-      PieceIds.push_back(index.Add(Pieces[i].Mapped(toWorld), *this));
-    }
-  }
+  PhysicsWorld::Current().Layers[Layer].Index.Place(*this, Pieces, Self().Transform() * Affine{.Origin = Offset});
   if (Terrain && Terrain->Follow(Self().Transform(), Self().Angle())) {
     Terrain->ClearShapes();
     Shape(*Terrain);

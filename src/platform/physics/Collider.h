@@ -47,6 +47,5 @@ class Collider : public Component {
   int Layer = 0;
   bool Behind = false;
   std::vector<Convex> Pieces;
-  std::vector<int> PieceIds;
   std::optional<SolverBody> Terrain;
 };

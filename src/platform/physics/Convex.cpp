@@ -73,10 +73,11 @@ bool IsEar(const Convex& triangle, std::span<const Vec2> polygon) {
 }  // namespace
 
 Rect Convex::Bounds() const {
+  if (IsCircle()) return Rect::Around(Points[0], Vec2{Radius, Radius} * 2);
   Rect bounds{Points[0], Points[0]};
   for (const Vec2 point : Corners(*this)) {
-    bounds.Min = {std::min(bounds.Min.X, point.X - Radius), std::min(bounds.Min.Y, point.Y - Radius)};
-    bounds.Max = {std::max(bounds.Max.X, point.X + Radius), std::max(bounds.Max.Y, point.Y + Radius)};
+    bounds.Min = {std::min(bounds.Min.X, point.X), std::min(bounds.Min.Y, point.Y)};
+    bounds.Max = {std::max(bounds.Max.X, point.X), std::max(bounds.Max.Y, point.Y)};
   }
   return bounds;
 }

@@ -36,11 +36,7 @@ void Physics::OverlapCircleAll(Vec2 centre, float radius, LayerMask layers, std:
 
 std::optional<LineHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers) {
   ShapeIndex::Entry nearest;
-  if (Distance(from, to) > 0) {
-    while (layers.Bits) TakeLayer(layers).Cast(from, to, nearest);
-  } else {
-    nearest.Owner = OverlapCircle(from, 0, layers);
-  }
+  while (layers.Bits) TakeLayer(layers).Cast(from, to, nearest);
   if (!nearest.Owner) return std::nullopt;
   return LineHit{nearest.Owner, Lerp(from, to, nearest.Fraction)};
 }

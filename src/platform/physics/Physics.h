@@ -15,7 +15,7 @@ struct LineHit {
 /// pointers that come back are good for the rest of the step; `->Self()` is the object.
 namespace Physics {
 
-/// One of the colliders that touch the area, or null.
+/// The first collider that touches the area, by layer and then by age; or null.
 Collider* OverlapCircle(Vec2 centre, float radius, LayerMask layers);
 Collider* OverlapBox(Vec2 centre, Vec2 size, float degrees, LayerMask layers);
 

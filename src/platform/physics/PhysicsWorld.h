@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Service.h"
 #include "platform/physics/ShapeIndex.h"
 #include "platform/scene/Layers.h"

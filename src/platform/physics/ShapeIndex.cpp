@@ -1,75 +1,62 @@
 #include "platform/physics/ShapeIndex.h"
 
-#include <box2d/b2_dynamic_tree.h>
-
-#include "platform/physics/SolverUnits.h"
-
 namespace {
 
-b2AABB BoundsOf(const Convex& shape) {
-  const Rect bounds = shape.Bounds();
-  return {ToSolver(bounds.Min), ToSolver(bounds.Max)};
-}
-
-/// Lets the tree call a lambda.
-template <class Function>
-struct Visitor {
-  Function Visit;
-
-  bool QueryCallback(int id) { return Visit(id); }
-  float RayCastCallback(const b2RayCastInput&, int id) { return Visit(id); }
-};
-
-template <class Function>
-Visitor(Function) -> Visitor<Function>;
+// By value, which compiles to one instruction; the references of `std::max` bring branches back.
+float Larger(float a, float b) { return a > b ? a : b; }
 
 }  // namespace
 
-ShapeIndex::ShapeIndex() : Tree(std::make_unique<b2DynamicTree>()) {}
-
-ShapeIndex::~ShapeIndex() = default;
-
-int ShapeIndex::Add(const Convex& shape, Collider& owner) {
-  const int id = Tree->CreateProxy(BoundsOf(shape), nullptr);
-  if (id >= std::ssize(Pieces)) Pieces.resize(id + 1);
-  Pieces[id] = {shape, &owner};
-  return id;
+void ShapeIndex::Place(Collider& owner, std::span<const Convex> pieces, const Affine& toWorld) {
+  size_t place = std::find(Owners.begin(), Owners.end(), &owner) - Owners.begin();
+  if (place == Owners.size()) {
+    Owners.insert(Owners.end(), pieces.size(), &owner);
+    Shapes.resize(Owners.size());
+    Bounds.resize(Owners.size());
+  }
+  for (const Convex& piece : pieces) {
+    Shapes[place] = piece.Mapped(toWorld);
+    Bounds[place] = Shapes[place].Bounds();
+    ++place;
+  }
 }
 
-void ShapeIndex::Move(int id, const Convex& shape) {
-  Pieces[id].Shape = shape;
-  Tree->MoveProxy(id, BoundsOf(shape), {0, 0});
+void ShapeIndex::Remove(const Collider& owner) {
+  const auto first = std::find(Owners.begin(), Owners.end(), &owner) - Owners.begin();
+  const auto end = first + static_cast<std::ptrdiff_t>(std::erase(Owners, &owner));
+  Shapes.erase(Shapes.begin() + first, Shapes.begin() + end);
+  Bounds.erase(Bounds.begin() + first, Bounds.begin() + end);
 }
-
-void ShapeIndex::Remove(int id) { Tree->DestroyProxy(id); }
 
 Collider* ShapeIndex::FirstOverlap(const Convex& area) const {
-  Collider* found = nullptr;
-  Visitor visitor{[&](int id) {
-    if (Pieces[id].Shape.Overlaps(area)) found = Pieces[id].Owner;
-    return !found;
-  }};
-  Tree->Query(&visitor, BoundsOf(area));
-  return found;
+  const Rect reach = area.Bounds();
+  for (size_t i = NextNear(reach, 0); i < Bounds.size(); i = NextNear(reach, i + 1)) {
+    if (Shapes[i].Overlaps(area)) return Owners[i];
+  }
+  return nullptr;
 }
 
 void ShapeIndex::AllOverlaps(const Convex& area, std::vector<Collider*>& found) const {
-  Visitor visitor{[&](int id) {
-    const Piece& piece = Pieces[id];
-    if (piece.Shape.Overlaps(area) && std::find(found.begin(), found.end(), piece.Owner) == found.end()) {
-      found.push_back(piece.Owner);
-    }
-    return true;
-  }};
-  Tree->Query(&visitor, BoundsOf(area));
+  const Rect reach = area.Bounds();
+  for (size_t i = NextNear(reach, 0); i < Bounds.size(); i = NextNear(reach, i + 1)) {
+    if ((found.empty() || found.back() != Owners[i]) && Shapes[i].Overlaps(area)) found.push_back(Owners[i]);
+  }
 }
 
 void ShapeIndex::Cast(Vec2 from, Vec2 to, Entry& nearest) const {
-  // The tree shortens the line to the fraction that it is given back.
-  Visitor visitor{[&](int id) {
-    const std::optional<float> fraction = Pieces[id].Shape.Entry(from, to);
-    if (fraction && (!nearest.Owner || *fraction < nearest.Fraction)) nearest = {Pieces[id].Owner, *fraction};
-    return nearest.Fraction;
-  }};
-  Tree->RayCast(&visitor, {ToSolver(from), ToSolver(to), nearest.Fraction});
+  const Rect reach = Convex{{from, to}, 2}.Bounds();
+  for (size_t i = NextNear(reach, 0); i < Bounds.size(); i = NextNear(reach, i + 1)) {
+    const std::optional<float> fraction = Shapes[i].Entry(from, to);
+    if (fraction && (!nearest.Owner || *fraction < nearest.Fraction)) nearest = {Owners[i], *fraction};
+  }
+}
+
+size_t ShapeIndex::NextNear(const Rect& area, size_t start) const {
+  // One branch that is nearly always false, where `Rect::Overlaps` has four that the processor cannot guess.
+  const auto touches = [&](const Rect& bounds) {
+    const float gapX = Larger(bounds.Min.X - area.Max.X, area.Min.X - bounds.Max.X);
+    const float gapY = Larger(bounds.Min.Y - area.Max.Y, area.Min.Y - bounds.Max.Y);
+    return Larger(gapX, gapY) <= 0;
+  };
+  return std::find_if(Bounds.begin() + static_cast<std::ptrdiff_t>(start), Bounds.end(), touches) - Bounds.begin();
 }

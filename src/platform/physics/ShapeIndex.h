@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/physics/Convex.h"
 
-class b2DynamicTree;
 class Collider;
 
-/// The pieces of one layer's colliders, in world space, in a tree that finds those near a query.
+/// The pieces of one layer's colliders, in world space and oldest first. A layer holds dozens of pieces, not
+/// thousands, so a scan of their packed bounds is quicker than a walk down a tree.
 class ShapeIndex {
  public:
   struct Entry {
@@ -16,28 +15,24 @@ class ShapeIndex {
     float Fraction = 1;  ///< How far along the line.
   };
 
-  ShapeIndex();
-  ~ShapeIndex();
-
-  /// Returns the piece's id.
-  int Add(const Convex& shape, Collider& owner);
-  void Move(int id, const Convex& shape);
-  void Remove(int id);
+  /// Adds a collider's pieces, or moves those that it has here already.
+  void Place(Collider& owner, std::span<const Convex> pieces, const Affine& toWorld);
+  void Remove(const Collider& owner);
 
   Collider* FirstOverlap(const Convex& area) const;
 
-  /// Appends the colliders that are not in the list yet.
+  /// Appends each collider once.
   void AllOverlaps(const Convex& area, std::vector<Collider*>& found) const;
 
-  /// Replaces `nearest` when the line enters one of these pieces sooner. The line must have a length.
+  /// Replaces `nearest` when the line enters one of these pieces sooner.
   void Cast(Vec2 from, Vec2 to, Entry& nearest) const;
 
  private:
-  struct Piece {
-    Convex Shape;
-    Collider* Owner = nullptr;
-  };
+  /// The first piece from `start` on whose bounds touch `area`, or the number of pieces.
+  size_t NextNear(const Rect& area, size_t start) const;
 
-  std::unique_ptr<b2DynamicTree> Tree;
-  std::vector<Piece> Pieces;  ///< By id.
+  // One of each for every piece; a collider's pieces lie together.
+  std::vector<Rect> Bounds;
+  std::vector<Convex> Shapes;
+  std::vector<Collider*> Owners;
 };

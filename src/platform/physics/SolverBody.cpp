@@ -2,14 +2,20 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/physics/SolverUnits.h"
-
 namespace {
+
+/// Box2D's tolerances suit things about a metre across, and the archer is 0.2 units tall. A power of two converts
+/// without rounding. It also caps a body's speed at 15 units/s.
+constexpr float kMetresPerUnit = 8;
 
 constexpr uint16 kTerrainBit = 1;
 constexpr uint16 kMovingBit = 2;
 constexpr float kSameScale = 1e-3f;
 constexpr float kThinnestShape = 2 * b2_linearSlop / kMetresPerUnit;
+
+b2Vec2 ToSolver(Vec2 v) { return {v.X * kMetresPerUnit, v.Y * kMetresPerUnit}; }
+
+Vec2 FromSolver(b2Vec2 v) { return {v.x / kMetresPerUnit, v.y / kMetresPerUnit}; }
 
 bool IsTooThin(const Convex& shape) {
   const float span = shape.Bounds().Size().Length();
