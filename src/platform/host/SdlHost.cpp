@@ -57,7 +57,7 @@ void SdlHost::Handle(const SDL_Event& event) {
         InputState::Current().KeyDown(static_cast<char>(event.key.keysym.sym));
       }
       break;
-    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_DEVICE_RESET:  // The GL context was lost, and is back.
       Painter.emplace();
       break;
     default:

@@ -11,7 +11,7 @@ uniform vec4 uView;  // centre, half size
 uniform vec2 uTextureSize;
 out vec2 vUv;
 out vec4 vTint;
-flat out vec2 vFlashAndSolid;
+out vec2 vFlashAndSolid;
 void main() {
   vUv = aTexel / uTextureSize;
   vTint = aTint;
@@ -24,7 +24,7 @@ constexpr char kFragmentShader[] = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vTint;
-flat in vec2 vFlashAndSolid;
+in vec2 vFlashAndSolid;
 out vec4 oColor;
 void main() {
   vec4 texel = max(texture(uTexture, vUv, -0.3), vFlashAndSolid.y);

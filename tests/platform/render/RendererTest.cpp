@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "platform/host/OffscreenDisplay.h"
+#include "platform/input/Input.h"
+#include "platform/render/BloomEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteMesh.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+MATCHER_P3(Shows, r, g, b, "") {
+  *result_listener << "which is " << +arg.R << ", " << +arg.G << ", " << +arg.B;
+  return std::abs(arg.R - r) <= 2 && std::abs(arg.G - g) <= 2 && std::abs(arg.B - b) <= 2;
+}
+
+/// A screen of 200 x 200 pixels that shows the world from -1 to 1.
+class RendererTest : public testing::Test {
+ protected:
+  static constexpr Vec2 kSize{200, 200};
+
+  void Open(const std::string& scene = "") {
+    Box.emplace("Eye: {Camera: {OrthographicSize: 1}}\n" + scene);
+    InputState::Current().ScreenSize = kSize;
+    Box->Run();
+  }
+
+  static Ref<SpriteMesh> AddSquare(Vec2 centre, float side, Color color) {
+    const Ref<SpriteMesh> mesh = Scene::Root().AddChild("Square")->Add<SpriteMesh>();
+    mesh->Add(nullptr, Rect::Around(centre, {side, side}), color);
+    return mesh;
+  }
+
+  Pixel At(int x, int y) { return Display.Capture(Box->Platform).At(x, y); }
+
+  OffscreenDisplay Display{kSize};
+  std::optional<Sandbox> Box;
+};
+
+TEST_F(RendererTest, DrawsByLayerThenOrderThenAge) {
+  Open();
+  const Ref<SpriteMesh> red = AddSquare({}, 1, kRed);
+  const Ref<SpriteMesh> white = AddSquare({}, 1, kWhite);
+  red->SetEnabled(false);
+  red->SetEnabled(true);
+  EXPECT_THAT(At(100, 100), Shows(255, 255, 255));
+  red->Order = 1;
+  EXPECT_THAT(At(100, 100), Shows(255, 0, 0));
+  white->SortingLayer = SortingLayer::Named("Player");
+  EXPECT_THAT(At(100, 100), Shows(255, 255, 255));
+  white->Self().Destroy();
+  Box->Run();
+  EXPECT_THAT(At(100, 100), Shows(255, 0, 0));
+}
+
+TEST_F(RendererTest, BlendsAndAddsInOneCallAndSaturatesColours) {
+  Open();
+  AddSquare({}, 2, {255, 0, 0, 1});
+  AddSquare({-0.5f, 0}, 0.5f, {0, 0, 1, 0.5f});
+  AddSquare({0.5f, 0}, 0.5f, {0, 0, 1, 0.5f})->Material = Material::Additive;
+  EXPECT_THAT(At(50, 100), Shows(128, 0, 128));
+  EXPECT_THAT(At(150, 100), Shows(255, 0, 128));
+  EXPECT_EQ(Display.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, FollowsTheCameraAndKeepsToItsViewport) {
+  Open();
+  AddSquare({}, 100, kRed);
+  AddSquare({10.25f, 0.5f}, 0.1f, kWhite);
+  Camera::Main()->Self().SetPosition({10, 0});
+  Camera::Main()->Viewport = {{0.5f, 0}, {1, 1}};
+  EXPECT_THAT(At(95, 50), Shows(0, 0, 0));
+  EXPECT_THAT(At(105, 50), Shows(255, 0, 0));
+  EXPECT_THAT(At(175, 50), Shows(255, 255, 255));
+}
+
+TEST_F(RendererTest, DrawsALineThatTurnsBackOnItself) {
+  Open(
+      "Aim: {LineRenderer: {StartWidth: 0.1, Points: [[0, -1], [0, 0], [0.5, 0], [-0.5, 0], [0, 0], [0, 0], [0, 1]]}}");
+  const Screenshot shot = Display.Capture(Box->Platform);
+  for (const Pixel on : {shot.At(103, 190), shot.At(148, 103), shot.At(52, 97), shot.At(97, 10)}) {
+    EXPECT_THAT(on, Shows(255, 255, 255));
+  }
+  for (const Pixel off : {shot.At(108, 190), shot.At(152, 100), shot.At(110, 110)}) EXPECT_THAT(off, Shows(0, 0, 0));
+}
+
+TEST_F(RendererTest, BothPathsShadeTheCornersAndOnlyTheFullOneGlows) {
+  Open("Full: {BloomEffect: {}}\nLight: {VignetteEffect: {enabled: false}}");
+  AddSquare({}, 2, {0.4f, 0.4f, 0.4f, 1});
+  AddSquare({}, 0.2f, kWhite);
+  EXPECT_GT(At(110, 100).R, 130);
+  EXPECT_THAT(At(140, 100), Shows(102, 102, 102));
+  EXPECT_LT(At(0, 0).R, 70);
+
+  Scene::Root().Require<BloomEffect>("Full")->SetEnabled(false);
+  Scene::Root().Require<VignetteEffect>("Light")->SetEnabled(true);
+  EXPECT_THAT(At(110, 100), Shows(102, 102, 102));
+  EXPECT_LT(At(0, 0).R, 70);
+}
+
+TEST_F(RendererTest, KeepsUpWithATextureThatChangesAndClipsIt) {
+  Texture texture(2, 2);
+  RenderFrame frame{.ScreenSize = kSize};
+  Renderer renderer;
+  const auto draw = [&](TexelRect texels) {
+    frame.Overlay.Clear();
+    frame.Overlay.SetClip(Rect{{0, 100}, {200, 200}});
+    frame.Overlay.AddTexels(texture, texels, {}, {{}, kSize}, {});
+    renderer.Draw(frame);
+    return Screenshot{200, 200, Renderer::ReadScreen(200, 200)};
+  };
+  EXPECT_THAT(draw({0, 0, 2, 2}).At(100, 90), Shows(0, 0, 0));
+
+  texture.Grow(4);
+  texture.Write({0, 2, 2, 2}, std::vector<Pixel>(4, {0, 255, 0, 255}));
+  const Screenshot shot = draw({0, 2, 2, 2});
+  EXPECT_THAT(shot.At(100, 90), Shows(0, 255, 0));
+  EXPECT_THAT(shot.At(100, 110), Shows(0, 0, 0));
+}
+
+}  // namespace
