@@ -30,6 +30,9 @@ void RunOnDesktop(const char* title, std::optional<Vec2> windowSize, EngineSetup
   setup.Saves = &saves;
   setup.Seed = std::random_device()();
 
+  // Wayland cannot run without this folder, and says so on stderr if SDL tries it.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+
   // SDL turns SIGTERM and SIGINT into a request to quit, so the engine ends normally and writes what is unsaved.
   GlWindow window = GlWindow::OnDisplay(title, windowSize);
   SdlHost host(window, std::move(setup));

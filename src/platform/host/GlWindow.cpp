@@ -29,6 +29,25 @@ bool ShouldSyncToDisplay() {
   return SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate == 0 || mode.refresh_rate >= kSlowestSyncedRate;
 }
 
+void AskForGlEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+}
+
+/// The driver stays loaded until the process ends: unloading it would leak all that it holds, once for each surface.
+void StartOffscreenDriver() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // SDL would turn a request to end into an event that nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  AskForGlEs3();
+  SDL_GL_LoadLibrary(nullptr);
+}
+
 Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
   int width = 0;
   int height = 0;
@@ -39,11 +58,7 @@ Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 }  // namespace
 
 GlWindow::Video::Video(bool offscreen) {
-  if (offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // SDL would turn a request to end into an event that nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
+  if (offscreen) StartOffscreenDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open the display");
 
   // With no display SDL falls back on drawing into memory, where nobody could play.
@@ -62,12 +77,7 @@ GlWindow GlWindow::Offscreen(Vec2 size) { return {"", size, true}; }
 
 GlWindow::GlWindow(const char* title, std::optional<Vec2> size, bool offscreen)
     : System(offscreen), Window(nullptr, SDL_DestroyWindow), Context(nullptr, SDL_GL_DeleteContext) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-
+  AskForGlEs3();
   const Vec2 points = size ? *size : FittedSize();
   Window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FloorToInt(points.X),
                                 FloorToInt(points.Y),
