@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A time as "02:05.50", or with other marks after the minutes and the seconds, as in "02m05.50s".
+std::string ClockText(float seconds, std::string_view afterMinutes = ":", std::string_view afterSeconds = "");

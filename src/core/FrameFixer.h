@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/FrameRateWindow.h"
+#include "platform/scene/Component.h"
+
+/// Switches to the light graphics, once, when the game stays slow.
+class FrameFixer : public Component {
+ private:
+  void OnFrame() override;
+  void LowerGraphics();
+
+  FrameRateWindow Window;
+  int FinalFrame = 0;
+
+  // Game seconds spent slow, and fast.
+  float LowerFrameCount = 0;
+  float HighFrameCount = 0;
+};

@@ -1,0 +1,22 @@
+#include "core/FrameRateWindow.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+constexpr float kWindowSeconds = 0.5f;
+constexpr float kLowestBelieved = 6;
+
+}  // namespace
+
+int FrameRateWindow::Measure() {
+  ++FrameCount;
+  const auto time = static_cast<float>(Time::RealNow() - PrevTime);
+  if (time >= kWindowSeconds) {
+    FrameCount = 0;
+    PrevTime = Time::RealNow();
+  }
+  const float rate = FrameCount / time;
+  return rate >= kLowestBelieved && rate < kFullRate - 1 ? FloorToInt(rate) : kFullRate;
+}
