@@ -52,7 +52,7 @@ void BGMPool::OnFrame() {
   if (!BGMManagedPool) return;
   for (int channel = 0; channel < std::ssize(BGMSourceList); ++channel) {
     const float step = Time::RealDelta() * FeadTimeList[channel];
-    const float volume = BGMSourceList[channel]->Volume;
+    const float volume = BGMSourceList[channel]->Volume();
     if (BGMFeadInList[channel]) SetVolume(channel, volume + step);
     if (BGMFeadOutList[channel] && volume > 0) {
       SetVolume(channel, volume - step);
@@ -90,7 +90,7 @@ void BGMPool::AllBGMEnd(bool FeadOut, float FeadTime) {
 Routine BGMPool::StartTrack(Request request) {
   const int channel = request.Channel;
   const Ref<AudioSource> main = BGMSourceList[channel];
-  main->Loop = request.Loop;
+  main->SetLoop(request.Loop);
 
   const bool hasIntro = !request.Intro.empty();
   const Asset<SoundClip> intro = hasIntro ? Resources::Find<SoundClip>(BGMFolderPath + request.Intro) : nullptr;
@@ -109,7 +109,7 @@ Routine BGMPool::StartTrack(Request request) {
 }
 
 Routine BGMPool::WaitForSilence(int channel) {
-  while (BGMSourceList[channel]->Volume > 0) {
+  while (BGMSourceList[channel]->Volume() > 0) {
     SetFade(channel, false, true);
     co_await EndOfFrame();
   }
@@ -117,7 +117,7 @@ Routine BGMPool::WaitForSilence(int channel) {
 
 Routine BGMPool::RaiseVolume(Request request) {
   const int channel = request.Channel;
-  const bool wasHeard = BGMSourceList[channel]->Volume > 0;
+  const bool wasHeard = BGMSourceList[channel]->Volume() > 0;
   SetFade(channel, request.FadeIn, false);
   SetVolume(channel, 0);
   if (request.FadeIn) {
@@ -144,7 +144,8 @@ void BGMPool::SetFade(int channel, bool in, bool out) {
 }
 
 void BGMPool::SetVolume(int channel, float volume) {
-  IntroBGMSourceList[channel]->Volume = BGMSourceList[channel]->Volume = Clamp01(volume);
+  IntroBGMSourceList[channel]->SetVolume(volume);
+  BGMSourceList[channel]->SetVolume(volume);
 }
 
 void BGMPool::Silence(int channel) {

@@ -14,6 +14,6 @@ void CameraScript::OnCreate() { cam = Require<Camera>(); }
 
 void CameraScript::OnFrame() {
   const float tallness = (Screen::Size().Y / Screen::Size().X) / (height / width);
-  cam->Size = height * 0.5f / pixelPerUnit * std::max(tallness, 1.0f);
+  cam->OrthographicSize = height * 0.5f / pixelPerUnit * std::max(tallness, 1.0f);
   cam->Viewport = Rect::Around({0.5f, 0.5f}, {std::min(tallness, 1.0f), 1});
 }

@@ -3,7 +3,8 @@
 #include "core/MainManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/render/PostEffects.h"
+#include "platform/render/BloomEffect.h"
+#include "platform/render/VignetteEffect.h"
 #include "platform/scene/Schema.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/UiRect.h"
+#include "platform/widgets/Ui.h"
+#include "platform/input/Input.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ void EffectManager::OnCreate() {
 }
 
 void EffectManager::TapEffect1Emit(Vec2 EmitPos) {
-  TapEffectRect->Position = TapEffectRootCanvas->PointerToLocal(EmitPos);
+  const Vec2 fromMiddle = EmitPos - Ui::ScreenRect(TapEffectRootCanvas->Self()).Centre();
+  TapEffectRect->Position = fromMiddle * (Screen::Size().X / Screen::PointerSize().X / Canvas::Scale());
   TapEffect->EffectPlay();
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-/// Units of the message canvas, which lies in the world, per second.
-constexpr float kRiseSpeed = 0.15f;
+/// Canvas units per second; the message canvas lies in the world, where this is 0.15.
+constexpr float kRiseSpeed = 30;
 
 }  // namespace
 

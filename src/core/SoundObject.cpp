@@ -43,7 +43,7 @@ void SoundObject::Play(Asset<SoundClip> clip, float addVolume, float pitch, bool
   }
   PlayTime = 0;
   Audio->Clip = std::move(clip);
-  Audio->Volume = Clamp01(1 + addVolume);
+  Audio->SetVolume(1 + addVolume);
   Audio->Pitch = pitch;
   Audio->Play();
 }
@@ -55,5 +55,5 @@ void SoundObject::OnFrame() {
     Audio->Clip = nullptr;
     SoundPool::ReleasePooled(Self());
   }
-  if (On_FeadOut) Audio->Volume = Clamp01(Audio->Volume - kFadePerFrame);
+  if (On_FeadOut) Audio->SetVolume(Audio->Volume() - kFadePerFrame);
 }
