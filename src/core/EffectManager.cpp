@@ -2,11 +2,11 @@
 
 #include "core/ImageAnim.h"
 #include "core/MainManager.h"
+#include "platform/input/Input.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/UiRect.h"
 #include "platform/widgets/Ui.h"
-#include "platform/input/Input.h"
+#include "platform/widgets/UiRect.h"
 
 namespace {
 

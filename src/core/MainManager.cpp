@@ -22,8 +22,9 @@
 
 namespace {
 
-constexpr std::array kSpriteFolders{"Sprite/Bow",         "Sprite/Card", "Sprite/Character", "Sprite/Effect", "Sprite/Enemy",
-                                    "Sprite/EnemyBullet", "Sprite/Item", "Sprite/MapObj",    "Sprite/UI"};
+constexpr std::array kSpriteFolders{"Sprite/Bow",    "Sprite/Card",   "Sprite/Character",
+                                    "Sprite/Effect", "Sprite/Enemy",  "Sprite/EnemyBullet",
+                                    "Sprite/Item",   "Sprite/MapObj", "Sprite/UI"};
 
 }  // namespace
 

@@ -120,7 +120,8 @@ float ZoomCamera2D::ZoomSize() const {
 void ZoomCamera2D::AspectFixed(float SetTargetOrthgraphicSize, bool SetQuick) {
   const float aspect = Screen::Size().X / Screen::Size().Y;
   const float fitted = SetTargetOrthgraphicSize * (aspect <= 1 ? 0.5625f : 0.5f * 1.7777778f) / aspect;
-  _camera->OrthographicSize = SetQuick ? fitted : MoveToward(_camera->OrthographicSize, fitted, kZoomSpeed * Time::Delta());
+  _camera->OrthographicSize =
+      SetQuick ? fitted : MoveToward(_camera->OrthographicSize, fitted, kZoomSpeed * Time::Delta());
 }
 
 void ZoomCamera2D::ObjectZoomIn(Ref<Object> SetTargetObj, bool QuickZoom) {
