@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+/// The story: the arrival in area 5, the final shot, both endings and the staff roll.
+class EventManager : public Component {
+ public:
+  static inline Singleton<EventManager> Instance;
+
+  /// From the start of the staff roll to the run reset: the DavoDidav bonus needs no advert.
+  bool OnEndrollAdSkip = false;
+  bool StaffRollSkip = false;
+
+  void ReachTheArea5();
+
+  /// The final shot, which starts the ending that the gemstones have earned.
+  void Oblivex_ShotEvent();
+  void BadEnd();
+  void TrueEnd();
+
+  /// Hides the in-run canvas and takes control from the player.
+  static void EventSet();
+  static Wait WaitTime(float SetTime) { return WaitSeconds(SetTime); }
+
+ private:
+  void OnCreate() override { Instance.Claim(*this); }
+
+  Routine ReachTheArea5Coroutine();
+  Routine BadEndCoroutine();
+  Routine TrueEndCoroutine();
+  Routine StaffRoll();
+  Routine StaffRollEnd();
+};
