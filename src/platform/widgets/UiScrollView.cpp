@@ -7,7 +7,7 @@
 namespace {
 
 /// The share of a fling's speed that is left after a second.
-constexpr float kGlide = 0.02f;
+constexpr float kGlide = 0.06f;
 constexpr float kRestingSpeed = 10;
 
 /// How much of one frame's movement goes into the speed; the rest is its history, as fingers move unevenly.

@@ -1,0 +1,61 @@
+#include "ui/EquipSwap.h"
+
+#include "core/MainManager.h"
+#include "platform/math/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Scene.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+/// Worn items wait far outside every map.
+constexpr Vec2 kWornPlace{10000, 10000};
+constexpr std::array kSlotNames{"RapidWeapon", "ChargeWeapon", "Acc"};
+constexpr float kDropGravity = 0.5f;
+constexpr float kTossLift = 1.5f;
+constexpr float kTossForce = 100;
+
+void TossCopy(Object& worn) {
+  Object& copy = *Scene::Copy(worn, PlayerBase::Instance->Position(), 0, MainManager::Instance->DropItemPool);
+  copy.Name = kSlotNames[EquipSwap::SlotOf(worn)];
+  copy.Require<BoxCollider>()->SetEnabled(true);
+  copy.Require<WeaponMods>()->SetEnabled(true);
+  RigidBody& body = *copy.Require<RigidBody>();
+  body.GravityScale = kDropGravity;
+  body.AddForce(Vec2{Random::Float(-1, 1), kTossLift} * kTossForce);
+}
+
+void Park(Object& item) {
+  item.SetPosition(kWornPlace);
+  item.SetParent(MainManager::Instance->PlayerEquips);
+  RigidBody& body = *item.Require<RigidBody>();
+  body.GravityScale = 0;
+  body.Velocity = {};
+}
+
+}  // namespace
+
+size_t EquipSwap::SlotOf(Object& item) { return static_cast<size_t>(item.Require<WeaponMods>()->weapontype); }
+
+Object& EquipSwap::Begin(Object& item) {
+  const size_t slot = SlotOf(item);
+  return *(PreEquip(slot) = PlayerBase::Instance->WeaponModsList[slot]);
+}
+
+void EquipSwap::Preview(Object& item, bool tryOn) {
+  const size_t slot = SlotOf(item);
+  PlayerBase::Instance->WeaponModsList[slot] = tryOn ? Ref<Object>(item) : PreEquip(slot);
+  PlayerBase::Instance->PlayerStatusReload();
+}
+
+void EquipSwap::Commit(Object& item) {
+  const size_t slot = SlotOf(item);
+  TossCopy(*PreEquip(slot));
+  PreEquip(slot)->Destroy();
+  Park(item);
+  MainUI::Instance->OldEquip(slot) = item;
+  Preview(item);
+}

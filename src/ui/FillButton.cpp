@@ -1,0 +1,60 @@
+#include "ui/FillButton.h"
+
+#include "core/ConfigHolder.h"
+#include "platform/scene/Schema.h"
+#include "platform/widgets/UiImage.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+constexpr float kFixedHoldTime = 1;
+
+}  // namespace
+
+void FillButton::Describe(Schema<FillButton>& schema) {
+  schema.Field("SendTarget", &FillButton::SendTarget)
+      .Field("SendMessage", &FillButton::SendMessage)
+      .Field("SendInt", &FillButton::SendInt)
+      .Field("SubmitTimeFixed", &FillButton::SubmitTimeFixed)
+      .Method("PushDown", &FillButton::PushDown)
+      .Method("PushUp", &FillButton::PushUp)
+      .Check([](const FillButton& button) {
+        if (button.SendTarget && !button.SendTarget->Receives(button.SendMessage)) {
+          throw ContentError(Concat("nothing receives the method '", button.SendMessage, "'"));
+        }
+      });
+}
+
+void FillButton::OnCreate() { FillImage = Require<UiImage>("ActiveFill"); }
+
+void FillButton::OnEnable() {
+  PushEnabled = true;
+  Hold.Clear();
+}
+
+void FillButton::OnFrame() {
+  // A release goes unheard while the button refuses presses, so the press must not outlast that.
+  if (!isEnabled || !PushEnabled) Hold.isPush = false;
+
+  const float threshold = SubmitTimeFixed ? kFixedHoldTime : ConfigHolder::Instance->FillButtonSubmitTime;
+  if (Hold.Advance(threshold)) PushSubmit();
+  FillImage->FillAmount = Hold.Fill(threshold);
+}
+
+void FillButton::PushDown() {
+  if (!isEnabled || !PushEnabled) return;
+  Hold.isPush = true;
+  MainUI::Instance->ButtonSE3();
+}
+
+void FillButton::PushUp() {
+  if (isEnabled && PushEnabled) Hold.isPush = false;
+}
+
+void FillButton::PushSubmit() {
+  if (!isEnabled) return;
+  Hold.Clear();
+  MainUI::Instance->ButtonSE2();
+  PushEnabled = false;
+  SendTarget->Send(SendMessage, SendInt);
+}
