@@ -20,8 +20,6 @@ constexpr int kCloseLabel = 68;
 constexpr int kDeadMarginLabel = 69;
 constexpr int kHoldTimeLabel = 70;
 
-constexpr int kSilentDecibels = -80;
-constexpr int kFaintestDecibels = -30;
 constexpr float kHoldStepsPerSecond = 10;
 
 const char* OnOrOff(bool on) { return on ? "ON" : "OFF"; }
@@ -35,9 +33,16 @@ float TakeWhole(const UiSlider& slider, UiText& count) {
   return value;
 }
 
+/// A slider sets whole decibels.
 void SetVolume(std::string_view parameter, float volume) {
-  const int decibels = volume == 0 ? kSilentDecibels : kFaintestDecibels + FloorToInt(volume / 2);
-  Audio::SetParameter(parameter, static_cast<float>(decibels));
+  Audio::SetParameter(parameter, std::floor(ConfigHolder::Decibels(volume)));
+}
+
+Ref<UiSlider> FindSlider(Object& root, std::string_view name, const ConfigHolder::Range& range) {
+  const Ref<UiSlider> slider = root.Require<UiSlider>(name);
+  slider->Min = range.Min;
+  slider->Max = range.Max;
+  return slider;
 }
 
 }  // namespace
@@ -73,16 +78,16 @@ void MainUI::FindConfigParts() {
   LanguageSettingText = toggleText("Language", "_SettingText");
 
   BGM_Text = root.Require<UiText>("BGM_Text");
-  BGM_Slider = root.Require<UiSlider>("BGM_Slider");
+  BGM_Slider = FindSlider(root, "BGM_Slider", ConfigHolder::kMusicVolume);
   BGM_CountText = root.Require<UiText>("BGM_Slider/BGM_CountText");
   SE_Text = root.Require<UiText>("SE_Text");
-  SE_Slider = root.Require<UiSlider>("SE_Slider");
+  SE_Slider = FindSlider(root, "SE_Slider", ConfigHolder::kEffectVolume);
   SE_CountText = root.Require<UiText>("SE_Slider/SE_CountText");
   DeadMaginText = root.Require<UiText>("DeadMagin_Text");
-  DeadMaginSlider = root.Require<UiSlider>("DeadMagin_Slider");
+  DeadMaginSlider = FindSlider(root, "DeadMagin_Slider", ConfigHolder::kDeadMargin);
   DeadMaginCountText = root.Require<UiText>("DeadMagin_Slider/DeadMagin_CountText");
   SubmitTimeText = root.Require<UiText>("SubmitTime_Text");
-  SubmitTimeSlider = root.Require<UiSlider>("SubmitTime_Slider");
+  SubmitTimeSlider = FindSlider(root, "SubmitTime_Slider", ConfigHolder::kHoldTime);
   SubmitTimeCountText = root.Require<UiText>("SubmitTime_Slider/SubmitTime_Count");
 }
 
