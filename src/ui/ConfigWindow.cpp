@@ -137,7 +137,8 @@ void MainUI::SettingReload() {
 
 void MainUI::LanguageTextSet() {
   const Language language = ConfigHolder::Instance->setlanguage;
-  if (language == Language::Japanese || language == Language::English) LanguageSettingText->Text = LanguageName(language);
+  if (language == Language::Japanese || language == Language::English)
+    LanguageSettingText->Text = LanguageName(language);
 }
 
 void MainUI::SettingToggled() {

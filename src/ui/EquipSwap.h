@@ -2,7 +2,8 @@
 
 #include "platform/scene/Component.h"
 
-/// Tries an item from the floor on, and swaps it for the one worn in its slot. The compare and bag windows each have one.
+/// Tries an item from the floor on, and swaps it for the one worn in its slot. The compare and bag windows each have
+/// one.
 class EquipSwap {
  public:
   /// An item's place in the player's list of worn items.

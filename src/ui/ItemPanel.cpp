@@ -47,7 +47,8 @@ ItemPanel ItemPanel::FindSelected(Object& root) {
 void ItemPanel::Show(Object& item, std::string_view kind) const {
   WeaponMods& mods = *item.Require<WeaponMods>();
   Picture.Show(item);
-  TypeText->Text = kind.empty() ? MainManager::LanguageTextSearch(kFirstSlotName + static_cast<int>(mods.weapontype)) : kind;
+  TypeText->Text =
+      kind.empty() ? MainManager::LanguageTextSearch(kFirstSlotName + static_cast<int>(mods.weapontype)) : kind;
   NameText->Text = mods.NameGet();
   ModText->Text = mods.ModText();
   if (Caption) Caption->Text = MainManager::LanguageTextSearch(CaptionRow);
