@@ -12,6 +12,12 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kPageSquares = kPageSide / kAtlasGrid;
 
+/// A group of more pixels than this shares no page, so that the game loads it only if it shows it.
+constexpr int kMostSharedPixels = kPageSide * kPageSide / 16;
+
+/// The widths at which a finished page is tried, in grid squares.
+constexpr int kNarrowingStep = 16;
+
 /// The grid squares that a length takes with its padding.
 int Squares(int pixels) { return (pixels + kAtlasGrid - 1) / kAtlasGrid + 2; }
 
@@ -23,7 +29,7 @@ void Put(AtlasPage& page, AtlasPage::Cell& cell, int column, int row) {
 }
 
 /// Packs a page afresh with more cells, or leaves it as it is when they do not fit.
-bool TryAdd(AtlasPage& page, std::span<const AtlasPage::Cell> more) {
+bool TryAdd(AtlasPage& page, std::span<const AtlasPage::Cell> more, int columns = kPageSquares) {
   AtlasPage packed{0, 0, page.Cells};
   packed.Cells.insert(packed.Cells.end(), more.begin(), more.end());
   std::vector<stbrp_rect> rects;
@@ -33,7 +39,7 @@ bool TryAdd(AtlasPage& page, std::span<const AtlasPage::Cell> more) {
 
   stbrp_context packer;
   std::vector<stbrp_node> nodes(kPageSquares);
-  stbrp_init_target(&packer, kPageSquares, kPageSquares, nodes.data(), kPageSquares);
+  stbrp_init_target(&packer, columns, kPageSquares, nodes.data(), kPageSquares);
   if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) return false;
 
   for (size_t i = 0; i < rects.size(); ++i) Put(packed, packed.Cells[i], rects[i].x, rects[i].y);
@@ -56,10 +62,34 @@ void Add(std::vector<AtlasPage>& pages, std::span<const AtlasPage::Cell> group) 
   }
 }
 
+/// Repacks a page at the width that wastes the least.
+void Tighten(AtlasPage& page) {
+  for (int columns = kNarrowingStep; columns < kPageSquares; columns += kNarrowingStep) {
+    AtlasPage narrower;
+    if (TryAdd(narrower, page.Cells, columns) && narrower.Width * narrower.Height < page.Width * page.Height) {
+      page = std::move(narrower);
+    }
+  }
+}
+
+bool IsLarge(std::span<const AtlasPage::Cell> group) {
+  long pixels = 0;
+  for (const AtlasPage::Cell& cell : group) pixels += cell.Place.Width * cell.Place.Height;
+  return pixels > kMostSharedPixels;
+}
+
 }  // namespace
 
 std::vector<AtlasPage> LayOutAtlases(const std::vector<std::vector<AtlasPage::Cell>>& groups) {
   std::vector<AtlasPage> pages;
-  for (const auto& group : groups) Add(pages, group);
+  for (const auto& group : groups) {
+    if (!IsLarge(group)) Add(pages, group);
+  }
+  for (const auto& group : groups) {
+    std::vector<AtlasPage> own;
+    if (IsLarge(group)) Add(own, group);
+    pages.insert(pages.end(), own.begin(), own.end());
+  }
+  for (AtlasPage& page : pages) Tighten(page);
   return pages;
 }
