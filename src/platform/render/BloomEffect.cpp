@@ -10,5 +10,5 @@ void BloomEffect::Describe(Schema<BloomEffect>& schema) {
 
 void BloomEffect::ApplyTo(RenderFrame& frame) const {
   frame.Glow = Glow;
-  VignetteEffect::ApplyTo(frame);
+  PostEffect::ApplyTo(frame);
 }

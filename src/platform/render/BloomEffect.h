@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/render/VignetteEffect.h"
+#include "platform/render/PostEffect.h"
 
 /// The full post-processing path: while it is enabled, what is bright in the world glows, under the vignette.
-class BloomEffect : public VignetteEffect {
+class BloomEffect : public PostEffect {
  public:
   RenderFrame::Bloom Glow{.Threshold = 0.6f, .Intensity = 0.8f};
 

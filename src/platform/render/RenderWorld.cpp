@@ -10,6 +10,7 @@
 #include "platform/render/ScrollingLayer.h"
 #include "platform/render/SpriteMesh.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/VignetteEffect.h"
 #include "platform/scene/Schema.h"
 
 void RenderWorld::RegisterComponents(ComponentRegistry& registry) {

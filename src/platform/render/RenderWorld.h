@@ -8,7 +8,7 @@ class Camera;
 class ComponentRegistry;
 class ParticleSystem;
 class ScrollingLayer;
-class VignetteEffect;
+class PostEffect;
 
 /// Knows all that is live and can be seen, and turns it into frames. It needs no screen.
 class RenderWorld : public Service<RenderWorld> {
@@ -17,7 +17,7 @@ class RenderWorld : public Service<RenderWorld> {
   std::vector<Camera*> Cameras;
   std::vector<ScrollingLayer*> Layers;
   std::vector<ParticleSystem*> ParticleSystems;
-  std::vector<VignetteEffect*> Effects;
+  std::vector<PostEffect*> Effects;
 
   static void RegisterComponents(ComponentRegistry& registry);
 

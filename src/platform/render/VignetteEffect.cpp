@@ -1,36 +1,5 @@
 #include "platform/render/VignetteEffect.h"
 
-#include "platform/render/RenderWorld.h"
 #include "platform/scene/Schema.h"
 
-namespace {
-
-// The shade is rings of quads around a clear middle, which then costs no fill. A radius of 1 touches the screen's
-// edges; the outermost ring lies just past its corners.
-constexpr int kRings = 5;
-constexpr int kSectors = 32;
-constexpr float kClearRadius = 0.72f;
-constexpr float kOuterRadius = 1.43f;
-
-}  // namespace
-
 void VignetteEffect::Describe(Schema<VignetteEffect>& schema) { schema.Field("Shade", &VignetteEffect::Shade); }
-
-void VignetteEffect::ApplyTo(RenderFrame& frame) const {
-  const auto corner = [&](int ring, int sector) {
-    const float depth = static_cast<float>(ring) / kRings;
-    const Vec2 offset = Heading(360.0f * (sector % kSectors) / kSectors) * Lerp(kClearRadius, kOuterRadius, depth);
-    const Vec2 position = frame.Viewport.Centre() + offset * frame.Viewport.Size() / 2;
-    return DrawList::Corner(nullptr, position, {}, {Shade.WithAlpha(Shade.A * depth * depth)});
-  };
-  for (int ring = 0; ring < kRings; ++ring) {
-    for (int sector = 0; sector < kSectors; ++sector) {
-      frame.Overlay.AddQuad(nullptr, {corner(ring, sector), corner(ring + 1, sector), corner(ring + 1, sector + 1),
-                                      corner(ring, sector + 1)});
-    }
-  }
-}
-
-void VignetteEffect::OnEnable() { RenderWorld::Current().Effects.push_back(this); }
-
-void VignetteEffect::OnDisable() { std::erase(RenderWorld::Current().Effects, this); }

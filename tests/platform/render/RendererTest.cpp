@@ -5,6 +5,7 @@
 #include "platform/render/BloomEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteMesh.h"
+#include "platform/render/VignetteEffect.h"
 #include "support/Sandbox.h"
 
 namespace {
