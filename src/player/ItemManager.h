@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
-#include "player/ModsID.h"
-
-class WeaponMods;
+#include "player/ModTable.h"
 
 /// Makes equipment: random finds, and the Oblivex.
 class ItemManager : public Component {
@@ -36,18 +36,22 @@ class ItemManager : public Component {
 
   void OnCreate() override;
 
-  // Each gives the item its sub-type and base mods, and answers how many more extra mods the sub-type brings.
+  /// Gives the item its sub-type and base mods, and answers how many more extra mods the sub-type brings.
   int RollKind(WeaponMods& item, const Odds& odds);
   int RollBow(WeaponMods& item, const Odds& odds);
   int RollFocus(WeaponMods& item, const Odds& odds);
   void RollAmulet(WeaponMods& item, const Odds& odds);
 
+  void ModsListGet(const WeaponMods& item);
   void RollExtras(WeaponMods& item, const Odds& odds, int count);
-  void RollMod(WeaponMods& item, const Odds& odds, ModsID id, float low, float high);
+  void RollMod(WeaponMods& item, const Odds& odds, ModsID id, ModRange range);
 
   /// Draws a mod level, from 0 to 1, that grows with the area and the floor.
   float ModsLv(const Odds& odds);
   int ModsCount(const Odds& odds, int modsAdd);
+
+  /// The extra mods that the item being rolled may still draw.
+  std::vector<ModsID> ModsIDList;
 
   /// The most recent mod level, as a rarity.
   int LastRarity = 0;

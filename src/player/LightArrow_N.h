@@ -54,7 +54,7 @@ class LightArrow_N : public Component {
   /// Tests the way from `from` to where the arrow now is, and handles the first thing touched. False for none.
   bool ColliderRay(Vec2 from);
   void ColliderHit(Object& other);
-  void HitEnemy(Object& enemy);
+  void HitEnemy(Object& target);
 
   Ref<SpriteRenderer> Ren;
 

@@ -34,16 +34,26 @@ class NumberField {
   std::variant<int Owner::*, float Owner::*, bool Owner::*> Member;
 };
 
-/// Everything about one mod: where an item keeps it, which stat it adds to, and how it is written.
+/// The values that a mod is rolled between, from the worst mod level to the best.
+struct ModRange {
+  float Low = 0;
+  float High = 0;
+};
+
+/// Everything about one mod: where an item keeps it, which stat it adds to, how it is written and how it is rolled.
 struct Mod {
-  /// What stands around the value. The stat list shows totals, and so leaves out the plus.
-  enum class Form { PlusPercent, Plus, Minus, Bare, Flag };
+  /// How the value is written: +5%, +5, -5, 5 or not at all. The stat list shows totals, and leaves out the plus.
+  enum class Form { Percent, Plus, Minus, Bare, Flag };
 
   ModsID Id;
   NumberField<WeaponMods> OnItem;
   NumberField<PlayerBase> Stat;
   std::string_view ColorTag;
-  Form Written = Form::PlusPercent;
+  Form Written;
+
+  /// The kinds of item that can draw it as an extra mod, one bit for each `WeaponMods::WeaponType`.
+  unsigned ExtraOn = 0;
+  ModRange Extra{};
 };
 
 namespace ModTable {

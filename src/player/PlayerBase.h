@@ -289,7 +289,7 @@ class PlayerBase : public Component {
 
   Ref<Animator> Anim;
 
-  /// For each pose from `UpAim` to `DownShot`, a picture of each bow.
+  /// For each pose from `UpAim` to `DownShot`, a picture of each bow by its `WeaponID`.
   std::array<std::vector<Asset<Sprite>>, 6> BowSpriteLists;
   int InbinAnimCount = 0;
 
@@ -297,7 +297,7 @@ class PlayerBase : public Component {
   void FirstEquipInstant();
 
   // PlayerLife.cpp.
-  void Deflect(const std::string& text, Color color);
+  void Deflect(std::string_view text, Color color);
   void PlayerLifeDown();
   void ShieldDown();
   void ShieldUpdate();
@@ -354,8 +354,14 @@ class PlayerBase : public Component {
   void ModExplosionEffect(float percent, float baseAttack);
 
   // PlayerDisplays.cpp.
-  void HudGet();
+  void LifeIconGet();
+  void ArrowIconGet();
+  void UniqueIconGet();
+  void LifeIconAddReload();
+  void ArrowIconAddReload();
+  void ChargeIconReload();
   void NextCritIconReload();
+  void BlurUpdate();
   void BlurEffectEmit();
 
   std::array<Ref<UiImage>, kLifeLimit> LifeIconList;

@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
 
+class EventSystem;
 class LineRenderer;
 
 /// Turns one finger into the archer's actions: tap to jump, drag to dash, press in the air to charge, lift to shoot.
@@ -18,12 +19,15 @@ class TouchInput : public Component {
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
 
   void Press();
   void Hold();
   void Release();
   void EndTouch();
+
+  Ref<EventSystem> eventsystem;
 
   /// Where the touch began and where it last was, in pointer pixels.
   Vec2 TouchBeforePos;

@@ -1,0 +1,139 @@
+#include "player/LightArrow_N.h"
+
+#include "core/EffectManager.h"
+#include "core/ObjectPool.h"
+#include "core/ZoomCamera2D.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/EnemyHit.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Schema.h"
+#include "player/Targets.h"
+
+namespace {
+
+constexpr float kHitRadius = 0.03f;
+
+/// A step's way is tested at both ends and at the joints of this many parts, so that a fast arrow skips nothing.
+constexpr int kSubSteps = 5;
+
+// Seconds.
+constexpr float kStuckTime = 5;
+constexpr float kPassThroughTime = 0.3f;
+
+/// A new arrow ignores the ground for this many seconds, so that she can shoot from beside a wall.
+constexpr float kGroundGrace = 0.05f;
+
+constexpr float kFadePerStep = 0.05f;
+
+}  // namespace
+
+void LightArrow_N::Describe(Schema<LightArrow_N>& schema) {
+  schema.Field("BaseHitLayer", &LightArrow_N::BaseHitLayer).Field("EnemyOnlyLayer", &LightArrow_N::EnemyOnlyLayer);
+}
+
+void LightArrow_N::OnCreate() { Ren = Require<SpriteRenderer>(); }
+
+void LightArrow_N::ParamSet1(BulletType type, int attack, float speed, float range, bool critical, bool firstPenetrate,
+                             float elaseTime, bool orbit) {
+  bullettype = type;
+  BulletAttack = attack;
+  BulletSpeed = speed;
+  RangeDistance = range;
+  Critical = critical;
+  FirstPenetrate = firstPenetrate;
+  ElaseTime = elaseTime;
+  OrbitMode = orbit;
+  HitLayer = orbit ? EnemyOnlyLayer : BaseHitLayer;
+
+  FirstHitEnemy = nullptr;
+  HitRecastTime = MoveDis = ElapsedTime = 0;
+  ElaseDelay = kStuckTime;
+  ColliderEnabled = true;
+  ColliderSize = kHitRadius;
+  ObjectHit = on_Elase = false;
+  Ren->Tint = kWhite;
+  Ren->Picture = ObjectPool::instance->LightArrowSpriteList.at(static_cast<size_t>(type));
+}
+
+void LightArrow_N::OrbitShot(float rad) {
+  Self().SetAngle(rad);
+  OrbitMode = false;
+  HitLayer = BaseHitLayer;
+}
+
+void LightArrow_N::OnPhysicsStep() {
+  const Vec2 from = Position();
+  ElapsedTime += Time::Delta();
+  if (!OrbitMode && !ObjectHit) {
+    const float step = BulletSpeed * Time::Delta();
+    MoveDis += step;
+    Self().Move(Self().Up() * step);
+  }
+
+  if (ColliderEnabled && ElapsedTime >= ElaseTime) ElaseStart();
+  if (ColliderEnabled) {
+    if (!ColliderRay(from) && MoveDis >= RangeDistance) Elased();
+    return;
+  }
+
+  if (ObjectHit) ElaseDelay -= Time::Delta();
+  if (on_Elase || ElaseDelay <= 0) {
+    Ren->Tint.A -= kFadePerStep;
+    if (Ren->Tint.A <= kFadePerStep) Elased();
+  }
+}
+
+bool LightArrow_N::ColliderRay(Vec2 from) {
+  for (int part = 0; part <= kSubSteps; ++part) {
+    const Vec2 point = Lerp(from, Position(), static_cast<float>(part) / kSubSteps);
+    if (const Collider* touched = Physics::OverlapCircle(point, ColliderSize, HitLayer)) {
+      ColliderHit(touched->Self());
+      return true;
+    }
+  }
+  return false;
+}
+
+void LightArrow_N::ColliderHit(Object& other) {
+  if (FirstHitEnemy) HitRecastTime += Time::Delta();
+  if (HitRecastTime >= kPassThroughTime) {
+    FirstHitEnemy = nullptr;
+    HitRecastTime = 0;
+  }
+
+  if (IsTarget(other) && FirstHitEnemy.Get() != &other) {
+    HitEnemy(other);
+  } else if (other.HasTag("Ground") && ElapsedTime >= kGroundGrace) {
+    BulletSpeed = 0;
+    ColliderEnabled = false;
+    ObjectHit = true;
+  }
+}
+
+void LightArrow_N::HitEnemy(Object& target) {
+  if (!FirstHitEnemy) FirstHitEnemy = target;
+  const Ref<EnemyBase> enemy = target.Get<EnemyBase>();
+  // A large enemy is hurt only through its cores, and its body stops even a piercing arrow.
+  const bool armoured = enemy && enemy->enemymode == EnemyBase::EnemyMode::Large;
+  if (!enemy) {
+    Log::Fault("***EnemyBaseがない***");
+  } else {
+    if (!armoured) {
+      enemy->Damage(
+          {.DamagePopPos = Position(), .SetDamagePoint = static_cast<float>(BulletAttack), .SetCritical = Critical});
+    }
+    EffectManager::Instance->Explosion1Emit(Position(), 1, 0.2f, kWhite);
+  }
+  ZoomCamera2D::Instance->CameraShake(3, 0.03f);
+  if (armoured || !FirstPenetrate) Elased();
+  FirstPenetrate = false;
+}
+
+void LightArrow_N::ElaseStart() {
+  ColliderEnabled = false;
+  on_Elase = true;
+}
+
+void LightArrow_N::Elased() { ObjectPool::instance->ReleasePooled(Self()); }

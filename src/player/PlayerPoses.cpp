@@ -1,0 +1,100 @@
+#include "platform/animation/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
+
+namespace {
+
+using enum PlayerBase::ActionAnim;
+
+/// Slower than this counts as still, in units per second.
+constexpr float kRestSpeed = 0.05f;
+
+/// While she is invincible she is shown for this many frames, then hidden for as many.
+constexpr int kBlinkFrames = 3;
+
+/// The poses come in threes, in this order.
+enum class Band { Up, Side, Down };
+
+PlayerBase::ActionAnim InBand(PlayerBase::ActionAnim upPose, Band band) {
+  return static_cast<PlayerBase::ActionAnim>(static_cast<int>(upPose) + static_cast<int>(band));
+}
+
+/// The band that lies against an aim.
+Band BandOfAim(float rad) {
+  if (rad >= -45 && rad <= 45) return Band::Down;
+  // An inverted aim is turned by 180, and so points down at 180 and not at -180.
+  if (std::abs(rad) >= 135 && std::abs(rad) <= 225) return Band::Up;
+  return Band::Side;
+}
+
+Band BandOfMotion(Vec2 velocity) {
+  if (std::abs(velocity.Y) <= std::abs(velocity.X)) return Band::Side;
+  return velocity.Y > 0 ? Band::Up : Band::Down;
+}
+
+}  // namespace
+
+void PlayerBase::BowSpriteGet() {
+  constexpr std::array kFolders{"UpAim1", "SideAim1", "DownAim1", "UpAim2", "SideAim2", "DownAim2"};
+  for (size_t pose = 0; pose < kFolders.size(); ++pose) {
+    BowSpriteLists[pose] = Resources::LoadAll<Sprite>(Concat("Sprite/Bow/", kFolders[pose]));
+  }
+}
+
+void PlayerBase::SetFlipped(bool flipped) { Ren->FlipX = BowRen->FlipX = flipped; }
+
+void PlayerBase::TargetFlip(Ref<Object> target) {
+  if (target) SetFlipped(target->Position().X > Position().X);
+}
+
+void PlayerBase::TakeAimPose() {
+  const Ref<Object> target = ChargeTarget();
+  actionanim = InBand(UpAim, BandOfAim(AimAt(target)));
+  TargetFlip(target);
+}
+
+void PlayerBase::TakeShotPose(float rad) {
+  actionanim = InBand(UpShot, BandOfAim(rad));
+  ShowPose();
+}
+
+void PlayerBase::AnimationSet() {
+  const Vec2 velocity = RB2D->Velocity;
+  const bool sideways = std::abs(velocity.X) > kRestSpeed;
+  if (sideways && !ShotEndMove && !EventMove) SetFlipped(velocity.X < 0);
+
+  if (PlayerLife <= 0) {
+    actionanim = ActionAnim::Damage;
+  } else if (b_Grounded && !sideways && velocity.Y <= kRestSpeed) {
+    if (!EventMove) actionanim = Idle;
+    ShotEndMove = false;
+  } else if (!ShotEndMove) {
+    actionanim = InBand(b_Chargeng ? UpAim : UpMove, BandOfMotion(velocity));
+  }
+  ShowPose();
+}
+
+/// A shot is the aiming pose with the bow loosed.
+void PlayerBase::ShowPose() {
+  if (actionanim < UpAim || actionanim > DownShot) {
+    Anim->Play(NameOf(actionanim));
+    BowRen->Picture = nullptr;
+    return;
+  }
+  const int bowPose = static_cast<int>(actionanim) - static_cast<int>(UpAim);
+  Anim->Play(NameOf(InBand(UpAim, static_cast<Band>(bowPose % 3))));
+  BowRen->Picture = BowSpriteLists[bowPose].at(RapidMods->WeaponID);
+}
+
+void PlayerBase::BlinkUpdate() {
+  bool hidden = false;
+  if (InbinsibleTimeCount > 0 && !Time::IsStopped()) {
+    InbinsibleTimeCount -= Time::Delta();
+    hidden = InbinAnimCount >= kBlinkFrames;
+    InbinAnimCount = (InbinAnimCount + 1) % (2 * kBlinkFrames);
+  }
+  Ren->Tint = BowRen->Tint = hidden ? kClearWhite : kWhite;
+}
