@@ -35,6 +35,7 @@ void BGMPool::OnCreate() {
     BGMFeadOutList.push_back(true);
     FeadTimeList.push_back(static_cast<float>(channel));
   }
+  LastTracks.resize(BGMSourceList.size());
   for (const char* track : kHomeTracks) PreLoadClipList.push_back(Resources::Find<SoundClip>(BGMFolderPath + track));
   Call("LoadSources");
 }
@@ -64,6 +65,7 @@ void BGMPool::OnFrame() {
 void BGMPool::BGMStart(std::string_view BGMname, int ListNumber, bool FeadIn, float FeadTime,
                        std::string_view IntroBGMname, bool MainRoop) {
   StopAllRoutines();
+  LastTracks.at(ListNumber) = BGMname;
   Start(StartTrack({std::string(BGMname), std::string(IntroBGMname), ListNumber, FeadIn, FeadTime, MainRoop}));
 }
 

@@ -25,6 +25,9 @@ class BGMPool : public Component {
   /// Also cancels a start that is still waiting.
   void AllBGMEnd(bool FeadOut, float FeadTime);
 
+  /// The track that a channel was last asked for, also before it has begun and after it has faded away.
+  const std::string& LastTrack(int ListNumber) const { return LastTracks.at(ListNumber); }
+
  private:
   struct Request {
     std::string Track;
@@ -53,6 +56,7 @@ class BGMPool : public Component {
   /// Also set while the channel is stopped.
   std::vector<bool> BGMFeadOutList;
   std::vector<float> FeadTimeList;
+  std::vector<std::string> LastTracks;
   std::vector<Asset<SoundClip>> PreLoadClipList;
   std::string BGMFolderPath = "Sounds/BGM/";
 };

@@ -56,7 +56,7 @@ void PlayerBase::Damage() {
 void PlayerBase::Deflect(std::string_view text, Color color) {
   FlyTextCanvas::Instance->FlyTextPop(text, color, kMessageTime);
   ScreenEffectManager::Instance->ScreenEffect_Basic(kWhite, kFlashTime);
-  SoundPool::Instance->PlaySound("Can1", 0, 1.5f, false);
+  SoundPool::Instance->PlaySound("Can1", 0, 1.5f);
   InbinsibleTimeCount = kInvincibleAfterDeflect;
 }
 
@@ -67,7 +67,7 @@ void PlayerBase::PlayerLifeDown() {
   DamageUI::Instance->DamagePopUp(Position(), -1, DamageUI::PopType::Player);
   ScreenEffectManager::Instance->ScreenEffect_Basic(kRed, kFlashTime);
   LifeIconReload();
-  SoundPool::Instance->PlaySound("DamageSE", 0, 1.1f, false);
+  SoundPool::Instance->PlaySound("DamageSE", 0, 1.1f);
   InbinsibleTimeCount = InbinsibleTime / 100 + kInvincibleAfterHit;
   ZoomCamera2D::Instance->CameraShake(7, 0.2f);
 
@@ -81,7 +81,7 @@ void PlayerBase::PlayerLifeDown() {
 void PlayerBase::LifeRecovery(int addLife) {
   PlayerLife = std::min(PlayerMaxLife, PlayerLife + addLife);
   LifeIconReload();
-  SoundPool::Instance->PlaySound("Pyoro3", 1, 1, false);
+  SoundPool::Instance->PlaySound("Pyoro3", 1);
 }
 
 void PlayerBase::EventRecovery() {
@@ -95,7 +95,7 @@ void PlayerBase::Life1SE_v() { Start(Life1SE()); }
 /// Two double beats, like a heart's.
 Routine PlayerBase::Life1SE() {
   for (int beat = 0; beat < 4; ++beat) {
-    SoundPool::Instance->PlaySound("Life1SE", 0, 2, false);
+    SoundPool::Instance->PlaySound("Life1SE", 0, 2);
     co_await WaitSeconds(beat % 2 == 0 ? 0.1f : 0.2f);
   }
 }
@@ -159,7 +159,7 @@ void PlayerBase::ParryEffectAnim() {
 }
 
 void PlayerBase::GameOver(bool isRetry) {
-  TapStartRoot::Instance->BeforeBGM = BGMPool::Instance->TrackName(0);
+  TapStartRoot::Instance->BeforeBGM = BGMPool::Instance->LastTrack(0);
   MainUI::Instance->MainUI_Enabled(false);
   OrbitReset();
   BGMPool::Instance->AllBGMEnd(true, 0.5f);

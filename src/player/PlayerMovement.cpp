@@ -39,7 +39,7 @@ void PlayerBase::JumpInput(Vec2 drag) {
   if (b_Grounded && !TouchInput::Instance->IsLineShown()) {
     TakeOff();
     RB2D->AddForce(kJumpForce);
-    SoundPool::Instance->PlaySound("Jump2", 0, 1.2f, false);
+    SoundPool::Instance->PlaySound("Jump2", 0, 1.2f);
     return;
   }
 
@@ -53,7 +53,7 @@ void PlayerBase::JumpInput(Vec2 drag) {
   if (RapidMods->IsOblivex() && i_ChargeLv > 0) return;
   RB2D->AddForce(direction * kDashBoost * f_DashPower);
   RB2D->GravityScale = 0;
-  SoundPool::Instance->PlaySound("SaveDoarOpen1", 0, Random::Float(1.9f, 2.2f), false);
+  SoundPool::Instance->PlaySound("SaveDoarOpen1", 0, Random::Float(1.9f, 2.2f));
 }
 
 /// What her amulet does when she leaves the ground.
@@ -103,9 +103,9 @@ void PlayerBase::ChargeLevelUp() {
   ChargeIconReload();
   ZoomCamera2D::Instance->CameraShake(3, 0.03f);
   if (i_ChargeLv < i_ChargeMaxLv) {
-    SoundPool::Instance->PlaySound("BarrierChange1", 0, 1 + 0.05f * i_ChargeLv, false);
+    SoundPool::Instance->PlaySound("BarrierChange1", 0, 1 + 0.05f * i_ChargeLv);
   } else {
-    SoundPool::Instance->PlaySound("ChargeMax", 0, 1, false);
+    SoundPool::Instance->PlaySound("ChargeMax");
   }
 }
 

@@ -85,7 +85,7 @@ void PlayerBase::FireScatter(const Flight& flight, float rad, int count, float a
 void PlayerBase::RapidShot() {
   if (i_ArrowStock <= 0) {
     FlyTextCanvas::Instance->FlyTextPop("empty", kWhite, 1.5f);
-    SoundPool::Instance->PlaySound("Pyoro3", 0, 1, false);
+    SoundPool::Instance->PlaySound("Pyoro3");
     return;
   }
   ShotEndMove = true;
@@ -135,14 +135,14 @@ void PlayerBase::FireBow(float rad) {
     case R_Oblivex:
       return;
   }
-  SoundPool::Instance->PlaySound("LightShot2", 0, pitch, false);
+  SoundPool::Instance->PlaySound("LightShot2", 0, pitch);
 }
 
 /// The arrow that a jump fires. It costs nothing.
 void PlayerBase::ModArrowShot(int attack) {
   const Ref<Object> target = NearTargetSerch();
   ArrowShot({.Attack = attack, .Speed = 5, .Range = 2}, target ? AimAt(target) : 0);
-  SoundPool::Instance->PlaySound("LightShot2", 0, 1, false);
+  SoundPool::Instance->PlaySound("LightShot2");
 }
 
 void PlayerBase::ChargeShot(float targetRad) {
@@ -195,12 +195,12 @@ void PlayerBase::FireFocus(float rad) {
       break;
     case C_Mu:
       EffectManager::Instance->Explosion1Emit(Position(), 3, 0.2f, kMagenta);
-      SoundPool::Instance->PlaySound("Pyoro3", 0, 1, false);
+      SoundPool::Instance->PlaySound("Pyoro3");
       return;
     case C_TimeAllow:
       return;
   }
-  SoundPool::Instance->PlaySound("HeavyShot3", 0, 1.4f, false);
+  SoundPool::Instance->PlaySound("HeavyShot3", 0, 1.4f);
 }
 
 void PlayerBase::ChargeShotEnd(float targetRad) {
@@ -224,10 +224,10 @@ void PlayerBase::FireFinalBeam() {
 
   Log::Debug("Oblivexエフェクト");
   Scene::Spawn(Resources::Load<Template>("Effect/Oblivex_Laser"), Position(), rad);
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, 2, 0);
-  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f, false);
-  SoundPool::Instance->PlaySound("Vanish1", 0, 1, false);
-  SoundPool::Instance->PlaySoundID(kBeamSound, 0, 1, false);
+  SceneChangeEffect::Instance->ScreenFlash();
+  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f);
+  SoundPool::Instance->PlaySound("Vanish1");
+  SoundPool::Instance->PlaySoundID(kBeamSound);
   ZoomCamera2D::Instance->CameraShake(20, 2);
 }
 

@@ -92,7 +92,7 @@ void PlayerBase::EnemyDamage(float damage, bool critical, Object& target) {
 }
 
 void PlayerBase::ModExplosionEffect(float percent, float baseAttack) {
-  SoundPool::Instance->PlaySound("BlockExplosion3", 0, 1.2f, false);
+  SoundPool::Instance->PlaySound("BlockExplosion3", 0, 1.2f);
   ZoomCamera2D::Instance->CameraShake(3, 0.03f);
   EffectManager::Instance->Explosion1Emit(Position(), 1, 0.6f, kWhite);
 

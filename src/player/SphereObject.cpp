@@ -41,8 +41,8 @@ void SphereObject::OnFrame() {
 
 /// Only the show of it: the run has held the gemstone since the boss fell.
 void SphereObject::Collect() {
-  SoundPool::Instance->PlaySound("Pi6", 0, 1, false);
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, 2, 0);
+  SoundPool::Instance->PlaySound("Pi6");
+  SceneChangeEffect::Instance->ScreenFlash();
   FlyTextCanvas::Instance->FlyTextPop("GEMSTONE\nCollected!", kMagenta, 1.5f);
   MainUI::Instance->SphereIconReload();
   Self().Destroy();
