@@ -7,7 +7,6 @@
 #include "player/ModTable.h"
 #include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
-#include "ui/AccsessUI.h"
 #include "ui/MainUI.h"
 
 namespace {
@@ -48,9 +47,8 @@ void PlayerBase::FirstEquipInstant() {
     const Ref<Object> item = Scene::Spawn(Resources::Load<Template>(kStartingKit[slot]), kWardrobe, 0, equips);
     item->Require<RigidBody>()->GravityScale = 0;
     item->Require<WeaponMods>()->MouMita = true;
-    WeaponModsList[slot] = item;
+    WeaponModsList[slot] = MainUI::Instance->OldEquip(slot) = item;
   }
-  MainUI::Instance->OldEquip = AccsessUI::Instance->OldEquip = WeaponModsList;
 }
 
 void PlayerBase::PlayerStatusReload() {
