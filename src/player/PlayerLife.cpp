@@ -55,7 +55,7 @@ void PlayerBase::Damage() {
 
 void PlayerBase::Deflect(std::string_view text, Color color) {
   FlyTextCanvas::Instance->FlyTextPop(text, color, kMessageTime);
-  ScreenEffectManager::Instance->ScreenEffect_Basic(kWhite, kFlashTime);
+  ScreenEffectManager::Instance->ScreenEffect_Basic(kFlashTime, kWhite);
   SoundPool::Instance->PlaySound("Can1", 0, 1.5f);
   InbinsibleTimeCount = kInvincibleAfterDeflect;
 }
@@ -64,8 +64,8 @@ void PlayerBase::PlayerLifeDown() {
   if (!Debug_Inbinsible) --PlayerLife;
   if (PlayerLife == 1) Life1SE_v();
   ++GameOverWindow::Instance->Count_DamageTaken;
-  DamageUI::Instance->DamagePopUp(Position(), -1, DamageUI::PopType::Player);
-  ScreenEffectManager::Instance->ScreenEffect_Basic(kRed, kFlashTime);
+  DamageUI::Instance->DamagePopUp(-1, Position(), DamageUI::PopType::Player);
+  ScreenEffectManager::Instance->ScreenEffect_Basic(kFlashTime, kRed);
   LifeIconReload();
   SoundPool::Instance->PlaySound("DamageSE", 0, 1.1f);
   InbinsibleTimeCount = InbinsibleTime / 100 + kInvincibleAfterHit;
