@@ -159,6 +159,9 @@ class EnemyBase : public Component {
   Routine BossStartWaiting();
   Routine LastSet();
   Routine BossDestroy();
+  Routine EndTraining();
+  Routine YieldOblivex();
+  Routine BurstIntoSpoils();
   void ActionStart();
 
   /// The life in area 1 of each later phase; entry 0 is never read.

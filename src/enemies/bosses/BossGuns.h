@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "enemies/Aiming.h"
 #include "enemies/EnemyBulletParams.h"
 #include "enemies/EnemyLaserParams.h"
 
@@ -46,7 +47,7 @@ struct TurretLaser {
 };
 
 Vec2 PlayerPosition();
-float AimAtPlayer(Muzzle from);
+inline float AimAtPlayer(Ref<Object> from) { return AimAtPlayer(from->Position()); }
 
 /// At a random point within half a unit of the player on either axis.
 float AimNearPlayer(Muzzle from);

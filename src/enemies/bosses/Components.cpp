@@ -1,4 +1,13 @@
 #include "Game.h"
+#include "enemies/bosses/AreaBossTemplate.h"
+#include "enemies/bosses/BossExplosion.h"
+#include "enemies/bosses/BossGage.h"
+#include "enemies/bosses/area1/Area1Boss.h"
+#include "enemies/bosses/area2/Area2Boss.h"
 #include "platform/scene/Schema.h"
 
-void RegisterBosses(ComponentRegistry& registry) { registry.Add<>(); }
+void RegisterBosses(ComponentRegistry& registry) {
+  registry.Add<AreaBossTemplate, BossExplosion, BossGage>();
+  registry.Add<Area1Boss>();
+  registry.Add<Area2Boss>();
+}

@@ -1,0 +1,54 @@
+#include "enemies/bosses/AreaBossTemplate.h"
+
+#include "platform/scene/Schema.h"
+
+void AreaBossTemplate::Describe(Schema<AreaBossTemplate>& schema) {
+  schema.Include(&AreaBossTemplate::Fight)
+      .Include(&AreaBossTemplate::Rig)
+      .Include(&AreaBossTemplate::Turrets)
+      .Method("ReadyMotionCoroutine", &AreaBossTemplate::ReadyMotionCoroutine)
+      .Method("PhaseReset", &AreaBossTemplate::PhaseReset)
+      .Method("DestroyReset", &AreaBossTemplate::DestroyReset)
+      .Method("DestroyMove", &AreaBossTemplate::DestroyMove)
+      .Method("AttackPattern_000", &AreaBossTemplate::AttackPattern_000);
+}
+
+void AreaBossTemplate::OnCreate() {
+  Fight.Attach(*this, {});
+  Guns.Attach(*this);
+  Rig.Fold(Position(), {});
+  Turrets.SetTracking(true);
+}
+
+Routine AreaBossTemplate::ReadyMotionCoroutine() {
+  Rig.Collect();
+  co_await BossFight::Unfold();
+}
+
+void AreaBossTemplate::PhaseReset() {
+  Rig.Collect();
+  Fight.OpenPhase();
+}
+
+void AreaBossTemplate::DestroyReset() {
+  Rig.Collect();
+  Fight.End();
+}
+
+Routine AreaBossTemplate::AttackReset() {
+  Log::Debug("AttackReset");
+  Fight.SubPattern = false;
+  Turrets.SetTracking(false);
+  co_await WaitTime(1);
+  Rig.Collect();
+}
+
+/// The shape of every pattern: reset, take up a formation, fire, hand over.
+Routine AreaBossTemplate::AttackPattern_000() {
+  Log::Debug("AttackPattern_n");
+  co_await AttackReset();
+  co_await WaitTime(2);
+  Rig.Form({});
+  co_await WaitTime(0.3f);
+  Fight.RandomAttackSelect();
+}

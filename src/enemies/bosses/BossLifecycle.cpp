@@ -1,0 +1,225 @@
+// What `EnemyBase` does before and after a boss's fight.
+
+#include "core/BGMPool.h"
+#include "core/ConfigHolder.h"
+#include "core/EffectManager.h"
+#include "core/FrameRateChecker.h"
+#include "core/MainManager.h"
+#include "core/ObjectPool.h"
+#include "core/SceneChangeEffect.h"
+#include "core/ScreenEffectManager.h"
+#include "core/SoundPool.h"
+#include "core/ZoomCamera2D.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/bosses/BossExplosion.h"
+#include "enemies/bosses/BossGage.h"
+#include "enemies/bosses/BossWaits.h"
+#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Scene.h"
+#include "player/ItemManager.h"
+#include "player/PlayerBase.h"
+#include "ui/MainUI.h"
+#include "ui/RunEnd.h"
+#include "world/AccsessObject.h"
+
+namespace {
+
+// Seconds into the last boss's music, which her entrance follows.
+constexpr float kGaugeCue = 5.7f;
+constexpr float kFlashCue = 10.662f;
+constexpr float kBattleCue = 11.02f;
+
+/// The explosion plays in slow motion, and time gathers speed again with each item that flies out.
+constexpr float kSlowMotion = 0.3f;
+constexpr float kSpeedUpPerItem = 0.07f;
+constexpr int kItemCount = 10;
+constexpr float kItemThrow = 100;
+
+void HandControl(bool toPlayer) {
+  MainManager::Instance->SetControl(toPlayer);
+  MainUI::Instance->MainUI_Enabled(toPlayer);
+}
+
+void Rumble() { ZoomCamera2D::Instance->CameraShake(5, 0.1f); }
+void WidenView() { ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide; }
+
+/// The boss clock is a developer tool, and may be absent.
+void RunBossClock(bool running) {
+  if (!FrameRateChecker::Instance) return;
+  if (running) FrameRateChecker::Instance->BossBattleTime = 0;
+  FrameRateChecker::Instance->BossBattleTimer = running;
+}
+
+Ref<AccsessObject> FindTeleporter() {
+  const Ref<Object> teleporter = Scene::FindByName("Teleporter");
+  return teleporter ? teleporter->Get<AccsessObject>() : nullptr;
+}
+
+void RecordEncounter() {
+  ConfigHolder& config = *ConfigHolder::Instance;
+  if (config.BossEncounted >= MainManager::Instance->AreaCount) return;
+  config.BossEncounted = MainManager::Instance->AreaCount;
+  config.ConfigSave();
+}
+
+void AwardGem(Vec2 position) {
+  MainManager& run = *MainManager::Instance;
+  if (run.IsTrial()) return;
+  const std::array gems{&run.YellowGem, &run.BlueGem, &run.RedGem, &run.GreenGem};
+  if (run.AreaCount <= std::ssize(gems)) *gems[run.AreaCount - 1] = 1;
+  Scene::Spawn(Resources::Load<Template>("MapObj/SphereObject"), position);
+}
+
+}  // namespace
+
+void EnemyBase::ActionStart() { HandControl(true); }
+
+Routine EnemyBase::BossStartWaiting() {
+  if (!BossTeleporter) BossTeleporter = FindTeleporter();
+  if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
+  co_await WaitFrame();
+
+  if (BossTestMode) {
+    WidenView();
+    RunBossClock(true);
+    ActionStart();
+    co_return;
+  }
+
+  const bool isLast = bosstype == BossType::Vozo;
+  PlayerBase::Instance->SetFlipped(false);
+  HandControl(false);
+  if (isLast) {
+    BGMPool::Instance->BGMStart("Last", 0, false, 0);
+    SceneChangeEffect::Instance->ScreenFlash();
+    Start(LastSet());
+    WidenView();
+  } else {
+    ZoomCamera2D::Instance->ObjectZoomIn(Self(), true);
+  }
+  co_await WaitTime(3);
+
+  Self().Send("WaitMotion1");
+  co_await WaitTime(2);
+  WidenView();
+  co_await WaitTime(1);
+
+  RecordEncounter();
+  if (!isLast) {
+    BGMPool::Instance->AllBGMEnd(false, 0);
+    BGMPool::Instance->BGMStart("BossMain", 0, false, 0, "BossIntro");
+    BossGage::Instance->UI_Pop(BossLifeGage, true);
+  }
+  while (BossGage::Instance->isAnimationUI) co_await WaitFrame();
+  co_await WaitTime(1.5f);
+
+  Self().Send("ReadyMotion");
+  co_await WaitTime(1.5f);
+  if (isLast) co_return;
+
+  Self().Send("BattleStart");
+  if (!MainManager::Instance->BossTrainingMode) RunBossClock(true);
+  ActionStart();
+}
+
+Routine EnemyBase::LastSet() {
+  const auto musicTime = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
+
+  Rumble();
+  while (musicTime() < kGaugeCue) co_await NextFrame();
+  BossGage::Instance->UI_Pop(BossLifeGage, false);
+
+  while (musicTime() < kFlashCue) co_await NextFrame();
+  ScreenEffectManager::Instance->ScreenEffect_Basic(0.03f, kWhite);
+  Rumble();
+
+  while (musicTime() <= kBattleCue) co_await NextFrame();
+  co_await NextFrame();
+  Rumble();
+  SceneChangeEffect::Instance->ScreenFlash();
+  ActionStart();
+  Self().Send("BattleStart");
+  RunBossClock(true);
+}
+
+Routine EnemyBase::BossDestroy() {
+  Log::Debug("BossDestroy");
+  Self().Send("DestroyReset");
+  LaserALlElase(true);
+  EnemyManager::Instance->SubEnemyElased();
+  PlayerBase::Instance->EventReset();
+  HandControl(false);
+  BossGage::Instance->UI_Elase();
+  ObjectPool::instance->AllPooling();
+  SceneChangeEffect::Instance->ScreenFlash();
+
+  if (MainManager::Instance->BossTrainingMode) {
+    co_await EndTraining();
+    co_return;
+  }
+  RunBossClock(false);
+  if (bosstype == BossType::Vozo) {
+    co_await YieldOblivex();
+  } else {
+    co_await BurstIntoSpoils();
+  }
+}
+
+Routine EnemyBase::EndTraining() {
+  Log::Debug("BossDestroy_Training");
+  Self().Send("DestroyReset");
+  RunEnd::StopClock();
+  BGMPool::Instance->AllBGMEnd(true, 0.2f);
+  co_await WaitTime(1.5f);
+  RunEnd::StartFinish("Training\nClear");
+}
+
+Routine EnemyBase::YieldOblivex() {
+  ActionStart();
+  co_await WaitTime(3.5f);
+
+  if (const Ref<Object> machine = MainManager::FindTag("MapObj_TimeLerpMachine")) {
+    machine->Require<Animator>()->Play("TimeMachine_RD");
+  }
+  const Ref<Object> dropPoint = MainManager::FindTag("OblivexdropPoint");
+  const Vec2 position = dropPoint ? dropPoint->Position() : Position();
+  ItemManager::Instance->Oblivex_Instant()->SetPosition(position);
+  EffectManager::Instance->Explosion1Emit(position, 5, 0.5f, kMagenta);
+  SoundPool::Instance->PlaySound("Vanish1", 0, 1);
+}
+
+Routine EnemyBase::BurstIntoSpoils() {
+  co_await WaitTime(0.5f);
+
+  Time::SetScale(kSlowMotion);
+  const Vec2 blastPosition = EffectPosObj ? EffectPosObj->Position() : Position();
+  const Ref<BossExplosion> blast = Scene::Spawn(BossExplosionEffect, blastPosition)->Require<BossExplosion>();
+  while (blast && !blast->isEffectWaitEnd) co_await WaitFrame();
+  Require("PartsRoot")->SetActive(false);
+
+  for (int i = 0; i < kItemCount; ++i) {
+    const Ref<Object> item = RollItem();
+    item->SetPosition(Position());
+    item->Require<RigidBody>()->AddForce(Vec2{Random::Float(-1, 1), 1.5f} * kItemThrow);
+    Time::SetScale(Time::Scale() + kSpeedUpPerItem);
+    co_await WaitTime(0.1f);
+  }
+  AwardGem(blastPosition);
+
+  Time::SetScale(1);
+  DropItemSetting(MainManager::Instance->AreaCount * 5 + 10, 35);
+  ItemDrop();
+
+  if (!BossTeleporter) {
+    BossTeleporter = FindTeleporter();
+    Log::Debug("BossTeleporterがなかったのでFindした:", BossTeleporter ? BossTeleporter->Self().Name : "");
+  }
+  if (BossTeleporter) BossTeleporter->BossTeleportActivate();
+  ActionStart();
+  Self().Destroy();
+}
