@@ -130,7 +130,7 @@ class EnemyBase : public Component {
   void LifeBarReload();
   void BossGageSet();
   void BreakGauge();
-  void EnemyDestroy(float explosionDamage, bool critical, bool byExplosion);
+  void EnemyDestroy(bool critical, bool byExplosion);
   void ExplosionSE();
   void ItemDrop();
 
@@ -148,7 +148,7 @@ class EnemyBase : public Component {
   void DebuffTimeCheck();
   void ChainLightning(int damage);
   void ElementalExpEffect();
-  void ExplodeOnNeighbours(float damage, bool critical);
+  void ExplodeOnNeighbours(bool critical);
   Vec2 DebuffEffectPos() const;
   Vec2 EffectRandomPos() const;
 

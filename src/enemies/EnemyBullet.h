@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/scene/Component.h"
+#include "platform/render/Drawable.h"
 
 class SpriteRenderer;
 struct EnemyBulletParams;
@@ -64,6 +64,8 @@ class EnemyBullet : public Component {
   size_t SpriteAnimNum = 0;
   std::span<const Asset<Sprite>> SpriteList;
   Ref<SpriteRenderer> Ren;
+  Material DefaultMat = Material::Default;
+  Material WhiteMat = Material::White;
 
   float Delay_StopDistance = 0;
   float Delay_StopTime = 0;

@@ -40,6 +40,7 @@ class EnemyLaser : public Component {
   /// Counts a frame of the seven-frame flicker; true in its last four.
   bool Flicker();
   void WaitColorSet(Color tint);
+  void SetWidth(float width);
   void LineColorSet(Color color);
 
   /// Lays the line to `end`. An aim line has a cross bar that travels there in `travelTime` seconds.
@@ -48,6 +49,9 @@ class EnemyLaser : public Component {
   void ElaseParticle() const;
 
   Ref<LineRenderer> LineRen;
+
+  /// The beam's cross-section. The aim line is plain, so that it takes any tint.
+  Asset<Sprite> BeamPicture;
   LayerMask GroundLayer;
   LayerMask HitLayer;
 
