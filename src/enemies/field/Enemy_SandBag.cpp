@@ -41,7 +41,7 @@ void Enemy_SandBag::OnFirstFrame() {
     return;
   }
   enemybase = Require<EnemyBase>();
-  _BeforeLanguage = ConfigHolder::Instance->Language;
+  _BeforeLanguage = ConfigHolder::Instance->setlanguage;
   TextGet();
   Start(TeleporterSetting());
 }
@@ -53,11 +53,11 @@ void Enemy_SandBag::OnFrame() {
     isTutorialActive = PlayerBase::Instance->b_controll_enabled && MainManager::Instance->b_ControllEnable;
   }
 
-  if (_BeforeLanguage != ConfigHolder::Instance->Language) {
+  if (_BeforeLanguage != ConfigHolder::Instance->setlanguage) {
     TextGet();
     Log::Debug("Tutorial_TextGet");
   }
-  _BeforeLanguage = ConfigHolder::Instance->Language;
+  _BeforeLanguage = ConfigHolder::Instance->setlanguage;
   BeforeLife = FloorToInt(enemybase->EnemyLife);
   BeforeChargeLv = PlayerBase::Instance->i_ChargeLv;
   WidenCamera();
@@ -75,7 +75,7 @@ void Enemy_SandBag::OnDestroy() {
 void Enemy_SandBag::TextGet() {
   PopTextList.clear();
   for (int message = 0; message < MessageMaxCount; ++message) {
-    PopTextList.emplace_back(MainManager::Instance->LanguageTextSearch2(kFirstTextId + message));
+    PopTextList.emplace_back(MainManager::LanguageTextSearch2(kFirstTextId + message));
   }
 }
 

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "enemies/EnemyManager.h"
+#include "enemies/EnemyRadarUI.h"
+#include "player/PlayerBase.h"
+#include "support/EnemyArena.h"
+#include "support/Sandbox.h"
+#include "ui/GameOverWindow.h"
+#include "world/AccsessObject.h"
+
+namespace {
+
+constexpr std::string_view kLantern = "SmallEnemy/Bullet/0_Lantern";
+constexpr std::string_view kBloom = "SmallEnemy/Bullet/2_Bloom";
+constexpr Vec2 kInRange{0.9f, 0.6f};
+
+float Lost(Ref<EnemyBase> enemy) { return enemy->EnemyLifeMax - enemy->EnemyLife; }
+
+int Pickups() { return static_cast<int>(Scene::Tagged("DropGoldEnergy").size()); }
+
+int RadarArrows() {
+  const auto& icons = EnemyRadarUI::Instance->Self().Children();
+  return static_cast<int>(std::count_if(icons.begin(), icons.end(), [](Object* icon) { return icon->IsActive(); }));
+}
+
+TEST(EnemyBase, LifeAndLevelFollowTheArea) {
+  EnemyArena game;
+  const float base = game.Place(kLantern, kInRange)->EnemyLife;
+  for (const auto [area, level] : {std::pair{2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
+    MainManager::Instance->AreaCount = area;
+    MainManager::Instance->FloorCount = 7;
+    const Ref<EnemyBase> enemy = game.Place(kLantern, kInRange);
+    EXPECT_EQ(enemy->EnemyLife, base * area);
+    EXPECT_EQ(static_cast<int>(enemy->enemylv), level);
+  }
+  MainManager::Instance->BossTrainingMode = true;
+  EXPECT_EQ(game.Place(kLantern, kInRange)->EnemyLife, base * 5 * 0.75f);
+}
+
+TEST(EnemyBase, FirstAreaEnemiesFallToAFewRapidShots) {
+  for (const std::string_view kind : {std::string_view("SmallEnemy/Melee/0_Moth"), kLantern, kBloom}) {
+    EnemyArena game;
+    const Ref<EnemyBase> enemy = game.Place(kind, {1.4f, 0.7f});
+    int shots = 0;
+    for (; enemy && shots < 10; ++shots) game.JumpAndShoot();
+    EXPECT_TRUE(shots >= 2 && shots <= 5) << kind << " took " << shots;
+    EXPECT_EQ(GameOverWindow::Instance->Count_DestroyEnemy, 1);
+  }
+}
+
+TEST(EnemyBase, ArrowsSetEachElementAndItWearsOff) {
+  struct Case {
+    int PlayerBase::*Chance;
+    bool EnemyBase::*Debuff;
+    const char* Icon;
+    float TickShare;
+    float Pace;
+  };
+  for (const Case& element : {Case{&PlayerBase::BurningArrow, &EnemyBase::Debuff_Burn, "FireIcon", 0.1f, 1},
+                              Case{&PlayerBase::PoisonArrow, &EnemyBase::Debuff_Poison, "PoisonIcon", 0.2f, 1},
+                              Case{&PlayerBase::LightningArrow, &EnemyBase::Debuff_Lightning, "LightningIcon", 0, 1},
+                              Case{&PlayerBase::FreezeArrow, &EnemyBase::Debuff_Freeze, "FreezeIcon", 0, 0.3f}}) {
+    SCOPED_TRACE(element.Icon);
+    EnemyArena game(4);
+    PlayerBase& player = *PlayerBase::Instance;
+    player.*element.Chance = 100;
+    const Ref<EnemyBase> enemy = game.Place(kBloom, kInRange);
+    const Ref<Object> icon = enemy->Require(Concat("EnemyUI/Icons/", element.Icon));
+    game.JumpAndShoot();
+    EXPECT_TRUE(*enemy.*element.Debuff && icon->IsActive());
+    EXPECT_EQ(enemy->ActPointPer, element.Pace);
+
+    const float afterArrow = enemy->EnemyLife;
+    game.RunSeconds(2);
+    EXPECT_EQ(afterArrow - enemy->EnemyLife, std::round(element.TickShare * player.Attack));
+    game.RunSeconds(6);
+    EXPECT_FALSE(*enemy.*element.Debuff || icon->IsActive());
+  }
+}
+
+TEST(EnemyBase, DebuffsRaiseLaterHitsAndExplosionsOnlyByTheirOwnElement) {
+  EnemyArena game;
+  PlayerBase& player = *PlayerBase::Instance;
+  player.BurningArrow = player.FreezeArrow = 100;
+  player.BurningDamage = 30;
+  player.FreezeDamage = 20;
+  const Ref<EnemyBase> enemy = game.Place(kBloom, kInRange);
+  const auto taken = [&](const EnemyHit& hit) {
+    const float before = enemy->EnemyLife;
+    enemy->Damage(hit);
+    return before - enemy->EnemyLife;
+  };
+  EXPECT_EQ(taken({.SetDamagePoint = 9}), 9);
+  EXPECT_EQ(taken({.SetDamagePoint = 9}), 13);
+  EXPECT_EQ(taken({.SetDamagePoint = 10, .Set_Explosion = true, .Set_Exp_Freeze = true}), 12);
+  EXPECT_EQ(taken({.SetDamagePoint = 10, .Set_Explosion = true, .Set_Exp_Poison = true}), 10);
+  EXPECT_TRUE(enemy->Debuff_Poison);
+
+  // A burn hurts more the farther the enemy is from where it began, even if it was set again on the way.
+  enemy->Debuff_Poison = enemy->Debuff_Freeze = false;
+  player.BurningDamage = player.FreezeArrow = 0;
+  player.Attack = 100;
+  enemy->Self().Move({0, 1.55f});
+  taken({});
+  const float before = enemy->EnemyLife;
+  game.RunSeconds(2.1f);
+  EXPECT_EQ(before - enemy->EnemyLife, 25);
+}
+
+TEST(EnemyBase, LightningChainsOnceToTheNearestEnemyAndPassesOtherThingsBy) {
+  EnemyArena game;
+  PlayerBase::Instance->LightningArrow = 100;
+  PlayerBase::Instance->DestroyExplosion_B = 100;
+  Sandbox::AddFile("Test/Decoy", "{tag: ActiveEnemy, layer: Enemy, CircleCollider: {Radius: 0.05}}");
+  Scene::Spawn(Resources::Load<Template>("Test/Decoy"), game.Origin + Vec2{0, 2.1f});
+  const Ref<EnemyBase> struck = game.Place(kBloom, {0, 2});
+  const Ref<EnemyBase> farther = game.Place(kBloom, {-0.6f, 2});
+  const Ref<EnemyBase> nearer = game.Place(kBloom, {0.4f, 2});
+
+  struck->Damage({.SetDamagePoint = 100});
+  EXPECT_EQ(Lost(nearer), 33);
+  EXPECT_EQ(Lost(farther), 0);
+  EXPECT_FALSE(nearer->Debuff_Lightning);
+
+  struck->Damage({.SetDamagePoint = 20});
+  EXPECT_EQ(Lost(nearer), 33 + 6 + 10);
+  EXPECT_TRUE(nearer->Debuff_Burn);
+}
+
+TEST(EnemyBase, AnEnemyFinishedByItsOwnChainDiesOnce) {
+  EnemyArena game;
+  PlayerBase::Instance->LightningArrow = 100;
+  PlayerBase::Instance->DestroyExplosion_F = 100;
+  const Ref<EnemyBase> struck = game.Place(kBloom, {0, 3});
+  game.Place(kBloom, {0.3f, 3});
+  struck->DropItemSetting(2, 3);
+  struck->Damage({.SetDamagePoint = 1000});
+  EXPECT_EQ(GameOverWindow::Instance->Count_DestroyEnemy, 2);
+  EXPECT_EQ(Pickups(), 5);
+}
+
+TEST(EnemyBase, EveryLargeBodyIgnoresHitsAndFallsWhenArrowsHaveBrokenItsCores) {
+  for (const std::string& path : Template::List("Enemy/LargeEnemy")) {
+    SCOPED_TRACE(path);
+    EnemyArena game;
+    PlayerBase& player = *PlayerBase::Instance;
+    player.Attack = 1000;
+    const Ref<EnemyBase> body = game.Place(path.substr(path.find('/') + 1), {0, 3});
+    body->Damage({.SetDamagePoint = 9999});
+    EXPECT_EQ(Lost(body), 0);
+
+    const Ref<Object> cores = body->Require("CoreRoot");
+    for (int left = cores->ChildCount(); left > 0; --left) {
+      const Object& core = *cores->Children().front();
+      player.Self().SetPosition(core.Position() + core.Up() * 0.7f);
+      game.Run(2);
+      game.Tap();
+      game.RunSeconds(1);
+      ASSERT_EQ(cores ? cores->ChildCount() : 0, left - 1);
+    }
+    EXPECT_FALSE(body);
+  }
+}
+
+TEST(EnemyRadar, PointsAtEnemiesOnlyWhileTheyAreOutOfView) {
+  EnemyArena game;
+  const Ref<EnemyBase> enemy = game.Place(kBloom, {-30, 0});
+  game.Run(2);
+  EXPECT_EQ(RadarArrows(), 1);
+  EXPECT_LT(EnemyRadarUI::Instance->Self().Children().front()->Up().X, -0.95f);
+
+  enemy->Self().SetPosition(game.Origin + kInRange);
+  game.Run(2);
+  EXPECT_EQ(RadarArrows(), 0);
+
+  const int arrows = EnemyRadarUI::Instance->Self().ChildCount();
+  for (int placed = 0; placed < arrows + 2; ++placed) game.Place(kBloom, {30, 0});
+  EXPECT_EQ(RadarArrows(), arrows);
+  EnemyManager::Instance->AllEnemyElased();
+  game.Run(2);
+  EXPECT_EQ(RadarArrows(), 0);
+}
+
+TEST(FloorClear, TheLastKillBringsThePickupsHomeOpensTheBoxesAndUnlocksTheTeleporter) {
+  TestGame game;
+  game.EnterFloor(1, 1, {.GoldAdd = 2, .BoxCount = 2});
+  PlayerBase& player = *PlayerBase::Instance;
+  player.Debug_Inbinsible = true;
+  player.Attack = 1000;
+  EnemyManager& manager = *EnemyManager::Instance;
+  manager.Teleporter->BossTeleporterSet();
+  const auto& boxes = MainManager::Instance->BoxPool->Children();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<Object> box = boxes.front();
+
+  for (int left = manager.EnemyPool->ChildCount(); left > 0; --left) {
+    EXPECT_TRUE(manager.EnemyDestroyWait && box->HasTag("AccsessObj"));
+    manager.EnemyPool->Children().front()->SetPosition(player.Position() + Vec2{0, 0.5f});
+    game.Tap();
+    game.Run(3);
+    game.Tap();
+    game.RunSeconds(1.5f);
+    ASSERT_EQ(manager.EnemyPool->ChildCount(), left - 1);
+  }
+  EXPECT_FALSE(manager.EnemyDestroyWait);
+  EXPECT_FALSE(box->HasTag("AccsessObj"));
+  EXPECT_TRUE(manager.Teleporter->Self().HasTag("AccsessObj"));
+  EXPECT_TRUE(game.RunUntil([] { return Pickups() == 0; }));
+  EXPECT_GT(player.InGameMoney, 0);
+}
+
+TEST(FloorClear, RemovingTheEnemiesClearsNothing) {
+  TestGame game;
+  game.EnterFloor(1, 1);
+  EnemyManager& manager = *EnemyManager::Instance;
+  manager.Teleporter->BossTeleporterSet();
+  manager.AllEnemyElased();
+  game.Run(5);
+  EXPECT_EQ(manager.EnemyPool->ChildCount(), 0);
+  EXPECT_FALSE(manager.Teleporter->Self().HasTag("AccsessObj"));
+}
+
+}  // namespace
