@@ -1,6 +1,7 @@
 #include "enemies/Aiming.h"
 
 #include "core/MainManager.h"
+#include "platform/Concat.h"
 #include "player/PlayerBase.h"
 
 float AimAtPlayer(Vec2 from) { return MainManager::GetAim(from, PlayerBase::Instance->Position()); }
