@@ -14,7 +14,6 @@ constexpr float kRadius = 0.07f;
 
 /// A parry catches bullets from farther away.
 constexpr float kParryRadius = 0.25f;
-constexpr int kStepsPerFrame = 5;
 
 /// The seconds of each cycle at which the white flash starts and ends.
 constexpr float kFlashStart = 1.1f;
@@ -60,8 +59,8 @@ void EnemyBullet::ParamSet(const EnemyBulletParams& params) {
   Delay_Rad = params.SetDelay_Rad;
   WallHit = params.SetWallHit;
 
-  SpriteList = EnemyBulletPool::Instance->FramesOf(bullettype);
-  Ren->Picture = SpriteList.front();
+  Frames.SpriteList = EnemyBulletPool::Instance->FramesOf(bullettype);
+  Ren->Picture = Frames.SpriteList.front();
   Ren->Material = DefaultMat;
   Ren->Order = RenOrder++;
   if (params.SetEffectCount > 0) EmitParticles(params.SetEffectCount);
@@ -137,13 +136,7 @@ bool EnemyBullet::TouchesPlayer() const {
 }
 
 void EnemyBullet::Animate(float seconds) {
-  ++SpriteAnimCount;
-  if (SpriteAnimNum >= SpriteList.size()) {
-    SpriteAnimNum = 0;
-  } else if (SpriteAnimCount >= kStepsPerFrame) {
-    Ren->Picture = SpriteList[SpriteAnimNum++];
-    SpriteAnimCount = 0;
-  }
+  Frames.Advance(Ren->Picture);
 
   FlashTimeCount += seconds;
   if (FlashTimeCount < (Flash ? kFlashEnd : kFlashStart)) return;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-
+#include "core/Flipbook.h"
 #include "platform/render/Drawable.h"
 
 class SpriteRenderer;
@@ -59,10 +58,8 @@ class EnemyBullet : public Component {
   LayerMask WallLayer;
   float FlashTimeCount = 0;
 
-  /// Physics steps since the frame changed, and the next frame. Both carry over from the last flight.
-  int SpriteAnimCount = 0;
-  size_t SpriteAnimNum = 0;
-  std::span<const Asset<Sprite>> SpriteList;
+  /// Counts physics steps, and carries on from the last flight.
+  Flipbook Frames;
   Ref<SpriteRenderer> Ren;
   Material DefaultMat = Material::Default;
   Material WhiteMat = Material::White;

@@ -26,7 +26,7 @@ int RadarArrows() {
 TEST(EnemyBase, LifeAndLevelFollowTheArea) {
   EnemyArena game;
   const float base = game.Place(kLantern, kInRange)->EnemyLife;
-  for (const auto [area, level] : {std::pair{2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
+  for (const auto& [area, level] : {std::pair{2, 1}, {3, 2}, {4, 3}, {5, 3}}) {
     MainManager::Instance->AreaCount = area;
     MainManager::Instance->FloorCount = 7;
     const Ref<EnemyBase> enemy = game.Place(kLantern, kInRange);
@@ -183,7 +183,7 @@ TEST(EnemyRadar, PointsAtEnemiesOnlyWhileTheyAreOutOfView) {
 
 TEST(FloorClear, TheLastKillBringsThePickupsHomeOpensTheBoxesAndUnlocksTheTeleporter) {
   TestGame game;
-  game.EnterFloor(1, 1, {.GoldAdd = 2, .BoxCount = 2});
+  game.EnterFloor(1, 1, {.GoldAdd = 2, .BoxAdd = 2});
   PlayerBase& player = *PlayerBase::Instance;
   player.Debug_Inbinsible = true;
   player.Attack = 1000;
@@ -191,10 +191,10 @@ TEST(FloorClear, TheLastKillBringsThePickupsHomeOpensTheBoxesAndUnlocksTheTelepo
   manager.Teleporter->BossTeleporterSet();
   const auto& boxes = MainManager::Instance->BoxPool->Children();
   ASSERT_FALSE(boxes.empty());
-  const Ref<Object> box = boxes.front();
+  const Ref<AccsessObject> box = boxes.front()->Require<AccsessObject>();
 
   for (int left = manager.EnemyPool->ChildCount(); left > 0; --left) {
-    EXPECT_TRUE(manager.EnemyDestroyWait && box->HasTag("AccsessObj"));
+    EXPECT_TRUE(manager.EnemyDestroyWait && !box->UsedObject);
     manager.EnemyPool->Children().front()->SetPosition(player.Position() + Vec2{0, 0.5f});
     game.Tap();
     game.Run(3);
@@ -203,8 +203,8 @@ TEST(FloorClear, TheLastKillBringsThePickupsHomeOpensTheBoxesAndUnlocksTheTelepo
     ASSERT_EQ(manager.EnemyPool->ChildCount(), left - 1);
   }
   EXPECT_FALSE(manager.EnemyDestroyWait);
-  EXPECT_FALSE(box->HasTag("AccsessObj"));
-  EXPECT_TRUE(manager.Teleporter->Self().HasTag("AccsessObj"));
+  EXPECT_TRUE(!box || box->UsedObject);
+  EXPECT_FALSE(manager.Teleporter->UsedObject);
   EXPECT_TRUE(game.RunUntil([] { return Pickups() == 0; }));
   EXPECT_GT(player.InGameMoney, 0);
 }
@@ -217,7 +217,7 @@ TEST(FloorClear, RemovingTheEnemiesClearsNothing) {
   manager.AllEnemyElased();
   game.Run(5);
   EXPECT_EQ(manager.EnemyPool->ChildCount(), 0);
-  EXPECT_FALSE(manager.Teleporter->Self().HasTag("AccsessObj"));
+  EXPECT_TRUE(manager.Teleporter->UsedObject);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(EnemyFire, ABulletGathersSpeedBySecondsAndTurnsBySteps) {
 }
 
 TEST_F(EnemyFire, ADelayedBulletStopsWaitsAndThenTurnsOrAims) {
-  for (const auto [turn, heading] : {std::pair{30.0f, -60.0f}, {998.0f, 908.0f}, {999.0f, 180.0f}}) {
+  for (const auto& [turn, heading] : {std::pair{30.0f, -60.0f}, {998.0f, 908.0f}, {999.0f, 180.0f}}) {
     const Ref<Object> bullet = Fire({.position = {-1, 3},
                                      .rad = -90,
                                      .SetSpeed = 2,

@@ -7,6 +7,7 @@
 #include "player/PlayerBase.h"
 #include "support/EnemyArena.h"
 #include "support/Sandbox.h"
+#include "world/AccsessObject.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ class Lesson : public testing::Test {
   Lesson() { Game.PassTitle(); }
 
   static Ref<Object> Dummy() { return Scene::FindByName("SandBag"); }
-  static bool CanLeave() { return Scene::FindByName("Teleporter")->HasTag("AccsessObj"); }
+  static bool CanLeave() { return !Scene::FindByName("Teleporter")->Require<AccsessObject>()->UsedObject; }
   static bool Says(int textId) {
     return Dummy()->Require<UiText>("Balloon/Frame/Text")->Text == MainManager::LanguageTextSearch2(textId);
   }
