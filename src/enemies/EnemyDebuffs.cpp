@@ -50,7 +50,9 @@ constexpr float kChainDoublingBonus = 50;
 /// At a strength of 100 percent.
 constexpr float kDeathExplosionDamage = 10;
 
-Vec2 Near(Vec2 centre, float reach) { return centre + Vec2{Random::Float(-reach, reach), Random::Float(-reach, reach)}; }
+Vec2 Near(Vec2 centre, float reach) {
+  return centre + Vec2{Random::Float(-reach, reach), Random::Float(-reach, reach)};
+}
 
 void ShowDebuff(Vec2 position, EffectManager::Element element) {
   EffectManager::Instance->ElementDebuffEmit(position, 1, element);

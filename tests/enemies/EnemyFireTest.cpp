@@ -85,7 +85,8 @@ TEST_F(EnemyFire, ADelayedBulletStopsWaitsAndThenTurnsOrAims) {
 }
 
 TEST_F(EnemyFire, BulletsEndAtWallsAtTheArcherAndWithTheirShooter) {
-  const Ref<Object> stopped = Fire({.position = {2.5f, 1}, .rad = -90, .SetSpeed = 1, .SetElaseDistance = 9, .SetWallHit = true});
+  const Ref<Object> stopped =
+      Fire({.position = {2.5f, 1}, .rad = -90, .SetSpeed = 1, .SetElaseDistance = 9, .SetWallHit = true});
   const Ref<Object> passing = Fire({.position = {2.5f, 1}, .rad = -90, .SetSpeed = 1, .SetElaseDistance = 9});
   const Ref<Object> near = Fire({.position = {0.2f, 0}, .SetElaseDistance = 9});
   Game.Run(40);
