@@ -17,7 +17,7 @@ class TitleLogo : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  void FadeOut();
+  void RevealMainCanvas();
 
   Ref<Object> RootObject;
   Ref<Object> TitleCameraTarget;

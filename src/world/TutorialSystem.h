@@ -27,7 +27,8 @@ class TutorialSystem : public Component {
 
   void OnCreate() override;
 
-  void ShowFrames(Vec2 centre, const Sides<Vec2>& offsets, int textId);
+  void Show(Object& frames, int textId);
+  void PlaceFrames(Vec2 centre, const Sides<Vec2>& offsets);
 
   Ref<Object> canvas;
   Ref<UiText> text;

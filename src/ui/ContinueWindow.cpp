@@ -1,0 +1,130 @@
+#include "ui/ContinueWindow.h"
+
+#include "core/ConfigHolder.h"
+#include "core/MainManager.h"
+#include "core/SceneChangeEffect.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Schema.h"
+#include "platform/widgets/UiImage.h"
+#include "platform/widgets/UiText.h"
+#include "player/PlayerBase.h"
+#include "ui/MainUI.h"
+#include "ui/RewardedAdvert.h"
+#include "ui/RunEnd.h"
+#include "world/TapStartRoot.h"
+
+namespace {
+
+constexpr int kTitleText = 67;
+constexpr float kFlashFade = 2;
+constexpr float kRevivalDelay = 1.5f;
+
+}  // namespace
+
+void ContinueWindow::Describe(Schema<ContinueWindow>& schema) {
+  schema.Field("CanvasRoot", &ContinueWindow::CanvasRoot)
+      .Field("SphereImageList", &ContinueWindow::SphereImageList)
+      .Field("Anim", &ContinueWindow::Anim)
+      .Field("Fill_Yes", &ContinueWindow::Fill_Yes)
+      .Field("Fill_No", &ContinueWindow::Fill_No)
+      .Field("text_title", &ContinueWindow::text_title)
+      .Field("text_add", &ContinueWindow::text_add)
+      .Method("ButtonPushDown_YES", &ContinueWindow::ButtonPushDown_YES)
+      .Method("ButtonPushUp_YES", &ContinueWindow::ButtonPushUp_YES)
+      .Method("ButtonPushDown_NO", &ContinueWindow::ButtonPushDown_NO)
+      .Method("ButtonPushUp_NO", &ContinueWindow::ButtonPushUp_NO)
+      .Method("WindowDisabled", &ContinueWindow::WindowDisabled);
+}
+
+void ContinueWindow::OnCreate() { Instance.Claim(*this); }
+
+void ContinueWindow::OnFrame() {
+  if (!ButtonEnabled) return;
+  const float holdTime = ConfigHolder::Instance->FillButtonSubmitTime;
+  if (Push_Yes.Advance(holdTime)) Start(Submit_YES());
+  if (Push_No.Advance(holdTime)) Start(Submit_NO());
+  Fill_Yes->FillAmount = Push_Yes.Fill(holdTime);
+  Fill_No->FillAmount = Push_No.Fill(holdTime);
+}
+
+void ContinueWindow::ContinueWindowPop() {
+  Input::SetMultiTouch(false);
+  text_title->Text = MainManager::LanguageTextSearch2(kTitleText);
+  text_add->Text.clear();
+  SceneChangeEffect::Instance->EffectEnd = true;
+  MainManager::Instance->SetControl(false);
+  MainUI::Instance->MainUI_Enabled(false);
+  Time::SetScale(0);
+
+  ButtonEnabled = true;
+  CanvasRoot->SetActive(true);
+  Anim->Restart("AnimWindow_Open");
+  const std::array gems = MainManager::Instance->Gems();
+  for (size_t i = 0; i < gems.size(); ++i) SphereImageList[i]->Color = gems[i] == 1 ? kWhite : kClearWhite;
+}
+
+void ContinueWindow::Press(HoldTimer& pressed, HoldTimer& other) const {
+  if (!ButtonEnabled) return;
+  MainUI::Instance->ButtonSE3();
+  other.Clear();
+  pressed.isPush = true;
+}
+
+void ContinueWindow::Release(HoldTimer& released, HoldTimer& other) {
+  released.isPush = false;
+  other.Clear();
+}
+
+void ContinueWindow::SubmitSame() {
+  ButtonEnabled = false;
+  MainUI::Instance->ButtonSE2();
+  Push_Yes.Clear();
+  Push_No.Clear();
+}
+
+Routine ContinueWindow::Submit_YES() {
+  SubmitSame();
+  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
+  for (const Ref<UiImage>& gem : SphereImageList) gem->Color = kClearWhite;
+  co_await WaitRealSeconds(kRevivalDelay);
+  WindowCloseStart();
+  ContinueSubmit();
+}
+
+Routine ContinueWindow::Submit_NO() {
+  SubmitSame();
+  WindowCloseStart();
+  co_await RunEnd::Finish("Game Over");
+}
+
+void ContinueWindow::WindowCloseStart() {
+  Anim->Play("AnimWindow_Close");
+  Input::SetMultiTouch(true);
+}
+
+void ContinueWindow::ContinueSubmit() {
+  SceneChangeEffect::Instance->EffectEnd = true;
+  TapStartRoot::Instance->WindowActive();
+  PlayerBase& player = *PlayerBase::Instance;
+  player.PlayerLife = player.PlayerMaxLife;
+  player.LifeIconReload();
+  player.actionanim = PlayerBase::ActionAnim::DownMove;
+  MainManager::Instance->GemReset();
+}
+
+void ContinueWindow::ShowRewardedAd() {
+  if (RewardedAdvert::IsReady()) {
+    RewardedAdvert::Show(*this);
+  } else {
+    ContinueWindowPop();
+  }
+}
+
+void ContinueWindow::HandleShowResult(AdvertResult result) {
+  if (result == AdvertResult::Finished) {
+    ContinueSubmit();
+  } else {
+    ContinueWindowPop();
+  }
+}

@@ -1,0 +1,39 @@
+#include "ui/RunEnd.h"
+
+#include "core/MainManager.h"
+#include "core/SceneChangeEffect.h"
+#include "ui/GameOverWindow.h"
+#include "ui/MainUI.h"
+#include "world/MapManager.h"
+
+namespace RunEnd {
+
+void StopClock() {
+  GameOverWindow::Instance->TimeCountEnabled = false;
+  GameOverWindow::Instance->TimeFloatToString();
+}
+
+Routine ReturnToBase(std::string title) {
+  StopClock();
+  SceneChangeEffect::Instance->SceneChangeEffecting(false);
+  while (SceneChangeEffect::Instance->EffectWaiting) co_await NextFrame();
+
+  GameOverWindow::Instance->GameOverWindow_Enabled(title);
+  MainUI::Instance->MainUI_Enabled(true);
+  while (GameOverWindow::Instance->WindowElaseWaiting) co_await NextFrame();
+
+  // The reset runs a frame later, so its map build has yet to begin.
+  MainManager::Instance->TitleReset();
+  while (!MapManager::Instance->isMapInstanting) co_await NextFrame();
+  while (MapManager::Instance->isMapInstanting) co_await NextFrame();
+  SceneChangeEffect::Instance->EffectEnd = true;
+}
+
+Routine Finish(std::string title) {
+  co_await ReturnToBase(std::move(title));
+  MainManager::Instance->SetControl(true);
+}
+
+void StartFinish(std::string title) { GameOverWindow::Instance->Start(Finish(std::move(title))); }
+
+}  // namespace RunEnd
