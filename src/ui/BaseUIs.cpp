@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kFlashFade = 2;
 constexpr float kMusicFade = 0.3f;
 
 /// A lock that is filled this far has lost the top of its shackle.
@@ -83,7 +82,7 @@ void BaseUIs::OpenWindow(Object& window, Animator& animator) {
   PlayerControllEnabled(false);
   window.SetActive(true);
   animator.Restart("AnimWindow_Open");
-  MainUI::Instance->ButtonSE2();
+  MainUI::ButtonSE2();
   FillButton::PushEnabled = true;
 }
 
@@ -91,13 +90,13 @@ void BaseUIs::CloseWindow(Animator& animator) {
   Input::SetMultiTouch(true);
   PlayerControllEnabled(true);
   animator.Play("AnimWindow_Close");
-  MainUI::Instance->ButtonSE2();
+  MainUI::ButtonSE2();
 }
 
 void BaseUIs::CelebratePurchase() const {
   if (!WindowFirstOpen) return;
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
-  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f, false);
+  SceneChangeEffect::Instance->ScreenFlash();
+  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f);
 }
 
 // Boss training.
@@ -108,7 +107,7 @@ void BaseUIs::BossTrainingWindowPop() {
   ConfigHolder& config = *ConfigHolder::Instance;
   for (int i = 0; i < kBossCount; ++i) {
     BossButtonList[i]->SetActive(i < config.BossEncounted);
-    if (config.BossTrainingUnlock[i] == 1) BossLockObjList[i]->SetActive(false);
+    if (config.BossTrainingUnlock(i + 1) == 1) BossLockObjList[i]->SetActive(false);
   }
 }
 
@@ -152,7 +151,7 @@ void BaseUIs::BossUnlocked(int boss) {
   Log::Debug("BossTraining Unlock : ", boss);
   CelebratePurchase();
   BossLockObjList.at(boss - 1)->SetActive(false);
-  ConfigHolder::Instance->BossTrainingUnlock[boss - 1] = 1;
+  ConfigHolder::Instance->BossTrainingUnlock(boss) = 1;
   ConfigHolder::Instance->ConfigSave();
   HaveTearsReload();
   FillButton::PushEnabled = true;
@@ -160,7 +159,7 @@ void BaseUIs::BossUnlocked(int boss) {
 }
 
 void BaseUIs::BossUnlockWindowClose() {
-  if (WindowFirstOpen) MainUI::Instance->ButtonSE2();
+  if (WindowFirstOpen) MainUI::ButtonSE2();
   SelectBossNum = kNoBoss;
   if (BossUnlockWindowRoot->IsActive()) BossUnlockWindowAnim->Play("AnimWindow_Close");
   BossUnlockBG->SetActive(false);
@@ -176,11 +175,10 @@ void BaseUIs::BossTrainingWindowCloseStart() {
 
 Routine BaseUIs::BossTrainingcoroutine(int boss) {
   Log::Debug("BossTraining:", boss);
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
+  SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);
   MainManager::Instance->BossTrainingMode = true;
-  SceneChangeEffect::Instance->SceneChangeEffecting(false);
-  while (SceneChangeEffect::Instance->EffectWaiting) co_await EndOfFrame();
+  co_await SceneChangeEffect::Instance->Cover(false);
 
   BossTrainingWindow->SetActive(false);
   BGMPool::Instance->AllBGMEnd(false, 0);

@@ -18,11 +18,12 @@
 
 namespace {
 
+constexpr int kLastArea = 5;
 constexpr float kMusicFade = 0.2f;
 constexpr float kFlashFade = 3;
 
 bool IsBossFloor() { return MainManager::Instance->FloorCount == MapManager::Instance->BossFloor; }
-bool IsLastArea() { return MainManager::Instance->AreaCount >= MainManager::kLastArea; }
+bool IsLastArea() { return MainManager::Instance->AreaCount >= kLastArea; }
 
 }  // namespace
 
@@ -107,7 +108,7 @@ void CardUI::CardSelected(int id, UiText& text, bool chosen) {
 
 void CardUI::PressCard(SelectCard side, HoldTimer& other) {
   if (!CardSelectEnabled) return;
-  MainUI::Instance->ButtonSE3();
+  MainUI::ButtonSE3();
   selectcard = side;
   other.Clear();
 }
@@ -139,8 +140,8 @@ void CardUI::CardSelected_R() {
 void CardUI::CardSelectedSame() {
   SceneEffectWaiting = true;
   CardSelectEnabled = false;
-  MainUI::Instance->ButtonSE2();
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
+  MainUI::ButtonSE2();
+  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade);
   SelectTime_L.Clear();
   SelectTime_R.Clear();
   CardStatusText_L->Text.clear();

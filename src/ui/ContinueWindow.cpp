@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kTitleText = 67;
-constexpr float kFlashFade = 2;
 constexpr float kRevivalDelay = 1.5f;
 
 }  // namespace
@@ -66,7 +65,7 @@ void ContinueWindow::ContinueWindowPop() {
 
 void ContinueWindow::Press(HoldTimer& pressed, HoldTimer& other) const {
   if (!ButtonEnabled) return;
-  MainUI::Instance->ButtonSE3();
+  MainUI::ButtonSE3();
   other.Clear();
   pressed.isPush = true;
 }
@@ -78,14 +77,14 @@ void ContinueWindow::Release(HoldTimer& released, HoldTimer& other) {
 
 void ContinueWindow::SubmitSame() {
   ButtonEnabled = false;
-  MainUI::Instance->ButtonSE2();
+  MainUI::ButtonSE2();
   Push_Yes.Clear();
   Push_No.Clear();
 }
 
 Routine ContinueWindow::Submit_YES() {
   SubmitSame();
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
+  SceneChangeEffect::Instance->ScreenFlash();
   for (const Ref<UiImage>& gem : SphereImageList) gem->Color = kClearWhite;
   co_await WaitRealSeconds(kRevivalDelay);
   WindowCloseStart();

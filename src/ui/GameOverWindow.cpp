@@ -1,5 +1,6 @@
 #include "ui/GameOverWindow.h"
 
+#include "core/ClockText.h"
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "enemies/bosses/BossGage.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr float kLongestPlayTime = 3599;
 constexpr int kFirstLabelText = 15;
-
-std::string TwoDigits(long number) { return Concat(number / 10, number % 10); }
 
 /// Appends the next character of `whole`, which in UTF-8 may be several bytes.
 void TypeCharacter(const std::string& whole, size_t& typed, UiText& text) {
@@ -92,12 +91,7 @@ void GameOverWindow::ComposeColumns() {
   }
 }
 
-void GameOverWindow::TimeFloatToString() {
-  // Rounded before it is split, so that the seconds never read 60.
-  const long hundredths = std::lround(Count_GameTime * 100);
-  const long seconds = hundredths / 100;
-  GameTimeString = Concat(TwoDigits(seconds / 60), "m", TwoDigits(seconds % 60), ".", TwoDigits(hundredths % 100), "s");
-}
+void GameOverWindow::TimeFloatToString() { GameTimeString = ClockText(Count_GameTime, "m", "s"); }
 
 void GameOverWindow::GameOverReset() {
   TimeCountEnabled = false;
@@ -112,7 +106,7 @@ void GameOverWindow::CloseButton_PushDown() {
   if (!WindowPopAnimEnd || !ButtonEnabled) return;
   MainUI::Instance->StatusWindow->SetActive(false);
   ButtonPush.isPush = true;
-  MainUI::Instance->ButtonSE3();
+  MainUI::ButtonSE3();
 }
 
 void GameOverWindow::CloseButton_PushUp() { ButtonPush.isPush = false; }
@@ -123,7 +117,7 @@ void GameOverWindow::WindowCloseStart() {
   Anim->Play("GameOverWindow_Close");
   ButtonEnabled = false;
   ButtonPush.Clear();
-  MainUI::Instance->ButtonSE2();
+  MainUI::ButtonSE2();
   if (!run.IsTrial() && !run.BossTrainingMode) TierUIRoot::Instance->TearsWindowOpen();
 }
 

@@ -15,8 +15,7 @@ void StopClock() {
 
 Routine ReturnToBase(std::string title) {
   StopClock();
-  SceneChangeEffect::Instance->SceneChangeEffecting(false);
-  while (SceneChangeEffect::Instance->EffectWaiting) co_await NextFrame();
+  co_await SceneChangeEffect::Instance->Cover(false);
 
   GameOverWindow::Instance->GameOverWindow_Enabled(title);
   MainUI::Instance->MainUI_Enabled(true);

@@ -124,7 +124,7 @@ Routine TierUIRoot::CountAnimation() {
   EnergyCount *= MainManager::Instance->AreaCount;
   co_await CountEnergy();
 
-  MainUI::Instance->ButtonSE1();
+  MainUI::ButtonSE1();
   MainManager::Instance->DavoDidav = TearsCount;
   Prefs::SetInt("DavoDidav", TearsCount);
   Prefs::Save();
@@ -146,7 +146,7 @@ Routine TierUIRoot::CountEnergy() {
     EnergyImage->FillAmount = static_cast<float>(EnergyCount) / total;
     EnergyText->Text = Concat("Total Get DavoDidav\n", EnergyCount);
     ShowTears();
-    if (pass % kPassesPerSound == 0) MainUI::Instance->ButtonSE3();
+    if (pass % kPassesPerSound == 0) MainUI::ButtonSE3();
     if (!SkipPush) co_await NextFrame();
   }
 }

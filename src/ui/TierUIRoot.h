@@ -11,7 +11,7 @@ class UiRect;
 class UiText;
 enum class AdvertResult;
 
-/// The window after the results, which counts the run's energy into DavoDidav and offers an advert for half as much again.
+/// The window after the results, which counts the run's energy into DavoDidav. An advert adds half as much again.
 class TierUIRoot : public Component {
  public:
   static inline Singleton<TierUIRoot> Instance;

@@ -14,7 +14,6 @@ namespace {
 
 /// Seconds of invincibility in which to get clear of whatever felled the player.
 constexpr float kGraceTime = 3;
-constexpr float kFlashFade = 2;
 
 }  // namespace
 
@@ -30,11 +29,11 @@ void TapStartRoot::WindowClose() {
   MainManager::Instance->SetControl(true);
   MainUI::Instance->MainUI_Enabled(true);
   PlayerBase::Instance->InbinsibleTimeCount = kGraceTime;
-  PlayerBase::Instance->Ren->SetSortingLayer("Player");
+  PlayerBase::Instance->Ren->SortingLayer = SortingLayer::Named("Player");
 
-  SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade, 0);
-  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.4f, false);
-  FlyTextCanvas::Instance->FlyTextPop("<color=#ff6666>LIFE MAX</color>", kWhite, 1.5f);
+  SceneChangeEffect::Instance->ScreenFlash();
+  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.4f);
+  FlyTextCanvas::Instance->FlyTextPop("<color=#ff6666>LIFE MAX</color>");
   BGMPool::Instance->AllBGMEnd(false, 0);
-  BGMPool::Instance->BGMStart(BeforeBGM, 0, false, 1, "", true);
+  BGMPool::Instance->BGMStart(BeforeBGM);
 }

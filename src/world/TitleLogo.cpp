@@ -61,5 +61,5 @@ void TitleLogo::TitleTap() {
   TitleCanvasGroup->TakesPresses = false;
   ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   MainManager::Instance->SetControl(true);
-  MainUI::Instance->ButtonSE2();
+  MainUI::ButtonSE2();
 }

@@ -12,7 +12,9 @@ constexpr float kLongestStay = 30;
 
 }  // namespace
 
-void ToBeContinuedObj::Describe(Schema<ToBeContinuedObj>& schema) { schema.Method("ToBeTap", &ToBeContinuedObj::ToBeTap); }
+void ToBeContinuedObj::Describe(Schema<ToBeContinuedObj>& schema) {
+  schema.Method("ToBeTap", &ToBeContinuedObj::ToBeTap);
+}
 
 void ToBeContinuedObj::OnCreate() {
   Fade = Require<CanvasGroup>("Canvas");
