@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include "enemies/EnemyBase.h"
+#include "enemies/EnemyBulletPool.h"
+#include "enemies/EnemyLaser.h"
+#include "enemies/EnemyManager.h"
+#include "enemies/bosses/area1/Area1Boss.h"
+#include "enemies/bosses/area2/Area2Boss.h"
+#include "platform/render/Camera.h"
+#include "platform/widgets/UiRect.h"
+#include "player/PlayerBase.h"
+#include "support/BossArena.h"
+#include "ui/GameOverWindow.h"
+#include "world/AccsessObject.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Visit = BossArena::Visit;
+
+struct BossCase {
+  int Area;
+  int Phases;
+};
+
+constexpr BossCase kBosses[] = {
+    {.Area = 1, .Phases = 2},
+    {.Area = 2, .Phases = 3},
+};
+
+bool HasControl() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }
+int BulletsInFlight() { return EnemyBulletPool::Instance->BulletCount; }
+Ref<Object> Gauge() { return TestGame::At("BossGage/BossLifeGageRoot"); }
+
+int StocksShown() {
+  const auto& stocks = Gauge()->Require("StockRoot")->Children();
+  return std::count_if(stocks.begin(), stocks.end(), [](const Object* stock) { return stock->IsActive(); });
+}
+
+/// Jumps and shoots from where she stands until an arrow has hurt the boss.
+bool ArcherHits(BossArena& arena) {
+  const float life = arena.Boss->EnemyLife;
+  for (int tap = 0; tap < 100 && arena.Boss->EnemyLife == life; ++tap) {
+    arena.Tap();
+    arena.RunSeconds(0.2f);
+  }
+  return arena.Boss->EnemyLife < life;
+}
+
+void Defeat(BossArena& arena) {
+  while (!arena.Boss->isDestroy) arena.BreakGauge();
+}
+
+class EveryBoss : public testing::TestWithParam<BossCase> {};
+
+TEST_P(EveryBoss, IsFoughtOnItsFloorFromTheIntroToTheSpoils) {
+  const auto [area, phases] = GetParam();
+  BossArena arena(area, Visit::Floor);
+  const Ref<AccsessObject> teleporter = arena.Boss->BossTeleporter;
+  arena.RunSeconds(1);
+  EXPECT_FALSE(HasControl());
+  EXPECT_TRUE(teleporter->UsedObject);
+
+  arena.AwaitBattle();
+  EXPECT_TRUE(HasControl());
+  EXPECT_EQ(ConfigHolder::Instance->BossEncounted, area);
+
+  for (int phase = 1; phase <= phases; ++phase) {
+    SCOPED_TRACE(phase);
+    EXPECT_EQ(StocksShown(), phases - phase);
+    EXPECT_TRUE(ArcherHits(arena));
+    EXPECT_TRUE(Camera::Main()->View().Contains(arena.Boss->Require("PartsRoot/Center")->Position()));
+    EXPECT_FLOAT_EQ(Gauge()->Require<UiRect>("MainGage")->Size.Y,
+                    800 * arena.Boss->EnemyLife / arena.Boss->EnemyLifeMax);
+    arena.BreakGauge();
+  }
+  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(Gauge()->IsActive());
+
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.Boss; }));
+  std::array<int, 4> gems{};
+  gems[area - 1] = 1;
+  EXPECT_EQ(MainManager::Instance->Gems(), gems);
+  EXPECT_THAT(MainManager::Instance->DropItemPool->ChildCount(), testing::AnyOf(10, 11));
+  EXPECT_EQ(Scene::Tagged("DropGoldEnergy").size(), area * 5 + 10 + 35u);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(HasControl());
+  EXPECT_FALSE(teleporter->UsedObject);
+  arena.RunSeconds(5);
+  EXPECT_THAT(arena.Faults, IsEmpty());
+}
+
+TEST_P(EveryBoss, BeatenInTrainingLeadsToTheResultsAndGivesNothing) {
+  BossArena arena(GetParam().Area, Visit::Training);
+  arena.AwaitBattle();
+  Defeat(arena);
+  EXPECT_EQ(arena.Logged("DestroyReset"), 2);
+
+  ASSERT_TRUE(arena.RunUntil([] { return GameOverWindow::Instance->WindowElaseWaiting; }));
+  EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+  EXPECT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 0);
+  arena.RunSeconds(3);
+  GameOverWindow::Instance->WindowCloseStart();
+
+  ASSERT_TRUE(arena.RunUntil(HasControl));
+  EXPECT_FALSE(arena.Boss);
+  EXPECT_FALSE(MainManager::Instance->BossTrainingMode);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(arena.Faults, IsEmpty());
+}
+
+TEST_P(EveryBoss, HoldsStillInAPauseAndLeavesNothingBehindABrokenGauge) {
+  BossArena arena(GetParam().Area, Visit::Floor);
+  arena.AwaitBattle();
+  while (!arena.Boss->isDestroy) {
+    SCOPED_TRACE(arena.Boss->NowPhase);
+    arena.RunSeconds(5);
+    ASSERT_TRUE(arena.RunUntil([&] { return !arena.Lasers().empty() && BulletsInFlight() > 0; }, 300));
+
+    const auto state = [&] {
+      const Ref<EnemyLaser> laser = arena.Lasers().at(0);
+      return std::tuple(BulletsInFlight(), arena.Lasers().size(), laser->Position(), laser->laserstatus,
+                        arena.PatternsChosen());
+    };
+    Time::SetScale(0);
+    arena.Run();
+    const auto paused = state();
+    arena.RunSeconds(15);
+    EXPECT_EQ(state(), paused);
+    Time::SetScale(1);
+
+    // Every opener waits a second before it fires: whatever shows sooner is left from the old pattern.
+    arena.BreakGauge();
+    EXPECT_FALSE(arena.RunUntil([&] { return BulletsInFlight() > 0 || !arena.Lasers().empty(); }, 0.9f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, EveryBoss, testing::ValuesIn(kBosses),
+                         [](const auto& row) { return Concat("Area", row.param.Area); });
+
+TEST(BossLifecycle, TheTrialGivesNoGemstone) {
+  BossArena arena(1, Visit::Floor, {.Mode = MainManager::BuildMode::Trial});
+  arena.AwaitBattle();
+  Defeat(arena);
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.Boss; }));
+  EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+}
+
+TEST(BossLifecycle, MeetingAnEarlierBossAgainForgetsNoLaterOne) {
+  BossArena arena(1, Visit::Floor, {.Saved = {{"BossEncounted", 3}}});
+  arena.AwaitBattle();
+  EXPECT_EQ(ConfigHolder::Instance->BossEncounted, 3);
+}
+
+/// The next patterns that a boss chooses.
+std::vector<int> WatchPatterns(BossArena& arena, size_t count) {
+  std::vector<int> patterns;
+  std::array<int, 8> seen{};
+  for (int number = 0; number < 8; ++number) seen[number] = arena.Logged(Concat("AttackPattern_", number));
+  const bool done = arena.RunUntil(
+      [&] {
+        for (int number = 0; number < 8; ++number) {
+          const int logged = arena.Logged(Concat("AttackPattern_", number));
+          if (std::exchange(seen[number], logged) != logged) patterns.push_back(number);
+        }
+        return patterns.size() == count;
+      },
+      15.0f * count);
+  EXPECT_TRUE(done);
+  return patterns;
+}
+
+TEST(PatternBag, PlaysEachPatternOnceAndBeginsEveryFillingWithTheFirst) {
+  BossArena arena(1, Visit::Floor);
+  std::vector<int> patterns = WatchPatterns(arena, 7);
+  ASSERT_EQ(patterns.size(), 7u);
+  EXPECT_EQ(patterns.front(), 0);
+  EXPECT_EQ(patterns.back(), 0);
+  EXPECT_THAT(std::vector(patterns.begin() + 1, patterns.end() - 1), testing::UnorderedElementsAre(1, 2, 3, 5, 6));
+
+  arena.BreakGauge();
+  EXPECT_EQ(arena.Logged("AttackPattern_4"), 1);
+  EXPECT_THAT(WatchPatterns(arena, 6), testing::UnorderedElementsAre(0, 1, 2, 3, 5, 6));
+}
+
+TEST(PatternBag, InTestModeRepeatsOnePatternAfterTheOpener) {
+  BossArena arena(2, Visit::Floor);
+  BossFight& fight = arena.Boss->Require<Area2Boss>()->Fight;
+  fight.TestAttackMode = true;
+  fight.TestAttackPattern = 6;
+  EXPECT_THAT(WatchPatterns(arena, 3), ElementsAre(0, 6, 6));
+}
+
+TEST(PatternBag, WithNothingToStartLeavesTheBossIdle) {
+  BossArena arena(1, Visit::Floor);
+  arena.AwaitBattle();
+  arena.BreakGauge();
+  const int chosen = arena.PatternsChosen();
+  arena.Boss->Self().Send("PhaseChange");
+  arena.RunSeconds(15);
+  EXPECT_EQ(arena.PatternsChosen(), chosen);
+  EXPECT_EQ(arena.Logged("The boss has no pattern to start in phase 3"), 1);
+}
+
+TEST(Area1Boss, HatchesNoMoreWhileAHatchlingLives) {
+  BossArena arena(1, Visit::Floor);
+  arena.AwaitBattle();
+  for (int round = 0; round < 2; ++round) {
+    arena.StartPattern(5);
+    arena.RunSeconds(5);
+    EXPECT_EQ(EnemyManager::Instance->EnemyPool->ChildCount(), 3);
+  }
+}
+
+TEST(Area2Boss, CarriesItsBeamsInAndLeavesRoomBetweenThem) {
+  BossArena arena(2, Visit::Floor);
+  arena.AwaitBattle();
+  arena.StartPattern(4);
+  arena.RunSeconds(8);
+  ASSERT_EQ(arena.Lasers().size(), 8u);
+  for (const Ref<EnemyLaser> laser : arena.Lasers()) {
+    EXPECT_THAT(std::abs(laser->Position().X), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.8f)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "enemies/EnemyBase.h"
+#include "support/BossArena.h"
+
+namespace {
+
+/// A moment of a pattern that shows its phase.
+struct Moment {
+  int Area;
+  int Phase;
+  int Pattern;
+  float Seconds;
+};
+
+constexpr Moment kMoments[] = {
+    {1, 1, 0, 5.9f}, {1, 1, 2, 6.5f}, {1, 1, 5, 5},    {1, 1, 6, 9},    {1, 2, 3, 6.5f},
+    {1, 2, 4, 7},    {2, 1, 1, 5.7f}, {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f}, {2, 1, 5, 5.9f},
+    {2, 2, 0, 6.4f}, {2, 2, 2, 7.6f}, {2, 2, 6, 7.5f}, {2, 3, 7, 8.3f},
+};
+
+class BossShots : public testing::TestWithParam<int> {};
+
+TEST_P(BossShots, FromTheIntroToTheSpoils) {
+  const int area = GetParam();
+  const std::string name = Concat("boss", area, "-");
+  BossArena arena(area, BossArena::Visit::Floor);
+  arena.RunSeconds(4.9f);
+  arena.Shot(name + "intro");
+  arena.RunSeconds(3.3f);
+  arena.Shot(name + "gauge");
+  arena.AwaitBattle();
+
+  for (const Moment& moment : kMoments) {
+    if (moment.Area != area) continue;
+    while (arena.Boss->NowPhase < moment.Phase) arena.BreakGauge();
+    arena.StartPattern(moment.Pattern);
+    arena.RunSeconds(moment.Seconds);
+    arena.Shot(Concat(name, "phase", moment.Phase, "-pattern", moment.Pattern));
+  }
+
+  while (!arena.Boss->isDestroy) arena.BreakGauge();
+  arena.RunSeconds(1.9f);
+  arena.Shot(name + "then-defeat");
+  arena.RunSeconds(2);
+  arena.Shot(name + "then-explosion");
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.Boss; }));
+  arena.RunSeconds(0.5f);
+  arena.Shot(name + "then-spoils");
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2));
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "support/BossArena.h"
+
+#include <stdexcept>
+
+#include "enemies/EnemyBase.h"
+#include "enemies/EnemyBulletPool.h"
+#include "enemies/EnemyLaser.h"
+#include "enemies/EnemyManager.h"
+#include "platform/scene/Description.h"
+#include "player/PlayerBase.h"
+#include "world/BGSetter.h"
+#include "world/MapManager.h"
+
+namespace {
+
+constexpr int kHighestPattern = 51;
+
+}  // namespace
+
+BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGame(options) {
+  PassTitle();
+  PlayerBase::Instance->Debug_Inbinsible = true;
+  if (visit == Visit::Floor) {
+    EnterFloor(area, MapManager::Instance->BossFloor);
+  } else {
+    MainManager::Instance->BossTrainingMode = true;
+    MainManager::Instance->AreaCount = area;
+    MapManager::Instance->BossTrainingSetup(area);
+    BGSetter::Instance->ShowArea(area);
+  }
+  const Ref<Object> enemies = EnemyManager::Instance->EnemyPool;
+  if (!RunUntil([] { return !MapManager::Instance->isMapInstanting; }) || enemies->ChildCount() != 1) {
+    throw std::runtime_error("the boss is not alone in its arena");
+  }
+  Boss = enemies->Children().front()->Require<EnemyBase>();
+}
+
+void BossArena::AwaitBattle() {
+  if (!RunUntil([this] { return PatternsChosen() > 0; })) throw std::runtime_error("the battle did not start");
+}
+
+void BossArena::BreakGauge() {
+  const int phase = Boss->NowPhase;
+  const bool broken = RunUntil([&] {
+    Boss->Damage({.DamagePopPos = Boss->Position(), .SetDamagePoint = Boss->EnemyLife + 1});
+    return Boss->NowPhase > phase || Boss->isDestroy;
+  });
+  if (!broken) throw std::runtime_error("the boss cannot be hurt");
+}
+
+void BossArena::StartPattern(int number) {
+  const std::string name = Concat("AttackPattern_", number);
+  Boss->LaserALlElase(true);
+  EnemyBulletPool::Instance->AllPooling(true);
+  for (const auto& component : Boss->Self().Components()) {
+    if (!component->Type().FindMethod(name)) continue;
+    component->StopAllRoutines();
+    component->Call(name);
+    return;
+  }
+  throw std::runtime_error("the boss has no " + name);
+}
+
+int BossArena::PatternsChosen() const {
+  int count = 0;
+  for (int number = 0; number <= kHighestPattern; ++number) count += Logged(Concat("AttackPattern_", number));
+  return count;
+}
+
+std::vector<Ref<EnemyLaser>> BossArena::Lasers() const {
+  std::vector<Ref<EnemyLaser>> lasers;
+  for (const Ref<Object> laser : Boss->LaserList) {
+    if (laser && laser->IsActive()) lasers.push_back(laser->Require<EnemyLaser>());
+  }
+  return lasers;
+}
