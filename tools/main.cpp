@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     CopyDocuments(bake);
     CopyFonts(bake);
     BakePictures(bake);
+    BakeEffects(bake);
+    BakeMusic(bake);
     bake.RemoveStaleOutputs();
   } catch (const std::exception& error) {
     std::cerr << "glimmerhaven_bake: error: " << error.what() << '\n';

@@ -64,12 +64,10 @@ void Rasterise(const Picture& picture, const Path& png) {
   const ScratchFolder scratch;
   const Path svg = scratch / "sprite.svg";
   WriteFile(svg, picture.File->Isolate(*picture.Source));
-  try {
+  Blaming(picture.Source->Place, [&] {
     RunTool({"rsvg-convert", "--width", std::to_string(picture.Width()), "--height", std::to_string(picture.Height()),
              "--output", png, svg});
-  } catch (const std::exception& error) {
-    throw std::runtime_error(picture.Source->Place + ": " + error.what());
-  }
+  });
 }
 
 /// The painted block with its margin. It begins on the atlas grid, so that all frames of an animation shrink alike.

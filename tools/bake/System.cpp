@@ -62,6 +62,14 @@ std::string RunTool(const std::vector<std::string>& command) {
   return printed;
 }
 
+void Blaming(const std::string& culprit, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(culprit + ": " + error.what());
+  }
+}
+
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;
   const auto takeWork = [&] {

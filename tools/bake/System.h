@@ -19,6 +19,9 @@ void CreateAtomically(const Path& file, const std::function<void(const Path&)>& 
 /// Runs a program, with no shell, and returns what it printed. Throws that instead when the program fails.
 std::string RunTool(const std::vector<std::string>& command);
 
+/// Calls `work`, and puts `culprit` before the message of anything that it throws.
+void Blaming(const std::string& culprit, const std::function<void()>& work);
+
 /// Calls `work` with every index below `count`, on all cores. The first failure is thrown once all have stopped.
 void InParallel(size_t count, const std::function<void(size_t)>& work);
 
