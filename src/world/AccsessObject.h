@@ -63,13 +63,15 @@ class AccsessObject : public Component {
   void SetUpBox();
   void SetUpShop();
   void SetUpGachaShop();
-  void ShowIcon(std::string_view path);
+  void ShowIcon(const Asset<Sprite>& icon);
   void SetPrice(int firstAreaPrice);
 
   void AppendTeleportFee();
   void AppendPrice();
   bool IsAffordable() const;
-  void PayGold();
+
+  /// Takes the price, and floats it up under the lines that say what it bought.
+  void Pay(std::string_view goods);
   void TossItem(float minRarity, float levelBonus);
   void SetLocked(bool locked);
 

@@ -3,17 +3,17 @@
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
 
-class BackgroundLayer;
+class ScrollingLayer;
 
 /// Changes the pictures of the four background layers.
 class BGSetter : public Component {
  public:
   static inline Singleton<BGSetter> Instance;
 
-  Ref<BackgroundLayer> BG1;
-  Ref<BackgroundLayer> BG2;
-  Ref<BackgroundLayer> BG3;
-  Ref<BackgroundLayer> BG4;
+  Ref<ScrollingLayer> BG1;
+  Ref<ScrollingLayer> BG2;
+  Ref<ScrollingLayer> BG3;
+  Ref<ScrollingLayer> BG4;
 
   static void Describe(Schema<BGSetter>& schema);
 

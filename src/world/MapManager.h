@@ -70,6 +70,9 @@ class MapManager : public Component {
 
   Asset<Template> DrawFloorMap() const;
   void OpenFloor();
+
+  static Asset<Template> BossMap(int area);
+  static void ClearOccupants();
   void PlaceMap(const Asset<Template>& map);
   void DestroyMap();
 };

@@ -9,8 +9,11 @@ class SpawnPoints {
 
   static constexpr std::array kKinds{Kind::PlayerSpawn, Kind::EnemySpawn_S, Kind::EnemySpawn_L, Kind::ObjectSpawn};
 
-  /// An object point lies this far above the ground.
+  /// Player and object points lie this far above the ground.
   static constexpr float kHeight = 0.2f;
+
+  /// The air that a player point needs around it.
+  static constexpr Vec2 kPlayerRoom{0.2f, 0.2f};
 
   /// From an object point to the origin of a teleporter or a stall.
   static constexpr Vec2 kStallLift{0, 0.12f};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/resources/Asset.h"
+
+class ContentNode;
+
+/// The pictures that dress the ground of one place. Each has its pivot on the ground's face.
+struct TerrainKit {
+  /// One unit square; it repeats both ways.
+  Asset<Sprite> Fill;
+
+  /// Strips that repeat each unit along a face. The side and the corner face left.
+  Asset<Sprite> Top;
+  Asset<Sprite> Side;
+  Asset<Sprite> Under;
+  Asset<Sprite> Corner;
+
+  /// Hangs under ground that floats.
+  Asset<Sprite> Keel;
+
+  /// Scenery for floors and for ceilings.
+  std::vector<Asset<Sprite>> Standing;
+  std::vector<Asset<Sprite>> Hanging;
+
+  /// Content names the kit's folder.
+  static TerrainKit Read(const ContentNode& node);
+};
