@@ -88,7 +88,7 @@ Ref<AccsessObject> FloorFurnisher::Furnish() {
 
 void FloorFurnisher::PlacePlayer() {
   Vec2 point = PlayerPoints.TakeAny();
-  while (Physics::OverlapBox(point, SpawnPoints::kPlayerRoom, 0, LayerMask::Of("Ground"))) {
+  while (Physics::OverlapBox(point, SpawnPoints::kPlayerRoom, 0, LayerMask::Named("Ground"))) {
     Log::Debug("＊いしのなかにいる＊");
     point = PlayerPoints.TakeAny();
   }

@@ -56,7 +56,7 @@ void LayUpright(SpriteMesh& mesh, const Asset<Sprite>& strip, Vec2 from, Vec2 to
   Lay(mesh, strip, {from.X + bounds.Min.X * mirror, from.X + bounds.Max.X * mirror}, {from.Y, to.Y, true});
 }
 
-Affine Placed(Vec2 position, Vec2 scale) { return Affine::Of(position, 0, scale); }
+Affine Placed(Vec2 position, Vec2 scale) { return Affine::From(position, 0, scale); }
 
 }  // namespace
 
