@@ -36,7 +36,9 @@ const std::string& Text(TextRow row) { return MainManager::LanguageTextSearch2(r
 
 void Append(std::string& text, const auto&... pieces) { (AppendText(text, pieces), ...); }
 
-Asset<Sprite> MapSprite(const auto&... name) { return Resources::Load<Sprite>(Concat("Sprite/MapObj/MapObj_", name...)); }
+Asset<Sprite> MapSprite(const auto&... name) {
+  return Resources::Load<Sprite>(Concat("Sprite/MapObj/MapObj_", name...));
+}
 
 Asset<Sprite> ItemSprite(const auto&... name) {
   return Resources::Load<Sprite>(Concat("Sprite/Item/NormalItem/", name...));

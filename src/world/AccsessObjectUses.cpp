@@ -76,7 +76,8 @@ void AccsessObject::GachaShopBuy() {
 void AccsessObject::Pay(std::string_view goods) {
   PlayerBase::Instance->InGameMoney -= GoldCost;
   PlayerBase::Instance->MoneyReload();
-  FlyTextCanvas::Instance->FlyTextPop(Concat(goods, "<color=#ffff00>GOLD-", GoldCost, "</color>"), kWhite, kReceiptSeconds);
+  FlyTextCanvas::Instance->FlyTextPop(Concat(goods, "<color=#ffff00>GOLD-", GoldCost, "</color>"), kWhite,
+                                      kReceiptSeconds);
 }
 
 void AccsessObject::TossItem(float minRarity, float levelBonus) {

@@ -13,7 +13,10 @@ void Show(ScrollingLayer& layer, std::string_view name) {
 }  // namespace
 
 void BGSetter::Describe(Schema<BGSetter>& schema) {
-  schema.Field("BG1", &BGSetter::BG1).Field("BG2", &BGSetter::BG2).Field("BG3", &BGSetter::BG3).Field("BG4", &BGSetter::BG4);
+  schema.Field("BG1", &BGSetter::BG1)
+      .Field("BG2", &BGSetter::BG2)
+      .Field("BG3", &BGSetter::BG3)
+      .Field("BG4", &BGSetter::BG4);
 }
 
 void BGSetter::OnCreate() { Instance.Claim(*this); }

@@ -125,7 +125,8 @@ int FloorFurnisher::RollLargeEnemyCount() const {
 
 void FloorFurnisher::PlaceLargeEnemies() {
   for (int left = RollLargeEnemyCount(); left > 0 && !LargeEnemyPoints.IsEmpty(); --left) {
-    PlaceEnemy(Maps.AreaLargeEnemyList, LargeEnemyPoints.TakeAny(), kLargeEnemyGoldFactor * Card.GoldAdd, kLargeEnemyEnergy);
+    PlaceEnemy(Maps.AreaLargeEnemyList, LargeEnemyPoints.TakeAny(), kLargeEnemyGoldFactor * Card.GoldAdd,
+               kLargeEnemyEnergy);
   }
 }
 

@@ -59,7 +59,8 @@ Routine MapManager::BuildBase() {
   PlaceMap(Resources::Load<Template>("Map/Base/InstantMap"));
   player->MapEffect_Darkness(false);
   player->Self().SetPosition(SpawnPoints(*InstantMap, SpawnPoints::Kind::PlayerSpawn).TakeAny());
-  Scene::Spawn(Teleporter, SpawnPoints(*InstantMap, SpawnPoints::Kind::ObjectSpawn).TakeAny() + SpawnPoints::kStallLift);
+  Scene::Spawn(Teleporter,
+               SpawnPoints(*InstantMap, SpawnPoints::Kind::ObjectSpawn).TakeAny() + SpawnPoints::kStallLift);
   BGSetter::Instance->BG_Setting("Base_BG1", "BlackBG", "Base_BG3", "Base_BG4");
   BG_Particle->StartColor = kBaseMotes;
 

@@ -54,7 +54,8 @@ MapSize SizeInArea(MapSize size, int area) {
   return MapSize::Mid;
 }
 
-void AddKinds(MapManager::TemplateList& kinds, const MapManager::TemplateList& family, std::initializer_list<size_t> places) {
+void AddKinds(MapManager::TemplateList& kinds, const MapManager::TemplateList& family,
+              std::initializer_list<size_t> places) {
   for (const size_t place : places) {
     if (place >= family.size()) throw ContentError(Concat("an enemy folder holds ", family.size(), " kinds, too few"));
     kinds.push_back(family[place]);
@@ -203,7 +204,9 @@ void MapManager::AreaSmallEnemyListGet() {
 }
 
 void MapManager::AreaLargeEnemyListGet() {
-  const auto add = [this](std::initializer_list<size_t> places) { AddKinds(AreaLargeEnemyList, LargeEnemyList, places); };
+  const auto add = [this](std::initializer_list<size_t> places) {
+    AddKinds(AreaLargeEnemyList, LargeEnemyList, places);
+  };
   AreaLargeEnemyList.clear();
   switch (MainManager::Instance->AreaCount) {
     case 1:

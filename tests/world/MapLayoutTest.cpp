@@ -1,11 +1,10 @@
-#include "world/map/MapLayout.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "platform/physics/Physics.h"
 #include "support/Sandbox.h"
+#include "world/map/MapLayout.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ class MapLayoutTest : public testing::Test {
   }
 
   static void ExpectPlayable(Object& map) {
-    const std::vector<Vec2> places = RoomyPlacesFrom(SpawnPoints(map, Kind::PlayerSpawn).TakeFirst(), Rect::Around({}, {40, 40}));
+    const std::vector<Vec2> places =
+        RoomyPlacesFrom(SpawnPoints(map, Kind::PlayerSpawn).TakeFirst(), Rect::Around({}, {40, 40}));
     ASSERT_FALSE(places.empty()) << "the start is cramped, or the map is not closed";
 
     constexpr std::array kRoom{0.22f, 0.5f, 1.5f, 0.38f};
@@ -60,7 +60,8 @@ class MapLayoutTest : public testing::Test {
       for (const Vec2 point : points.All()) {
         SCOPED_TRACE(Concat(NameOf(kind), " at ", point.X, ", ", point.Y));
         EXPECT_FALSE(IsGround(point, kRoom[static_cast<size_t>(kind)]));
-        EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](Vec2 place) { return Distance(place, point) < 0.45f; }));
+        EXPECT_TRUE(
+            std::any_of(places.begin(), places.end(), [&](Vec2 place) { return Distance(place, point) < 0.45f; }));
         if (kind != Kind::ObjectSpawn) continue;
         EXPECT_TRUE(IsGround(point - Vec2{0, SpawnPoints::kHeight})) << "nothing to stand on";
         EXPECT_FALSE(IsGround(point + Vec2{0, 0.4f}, 0.38f)) << "no headroom for a stall";

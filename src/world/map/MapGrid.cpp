@@ -41,7 +41,8 @@ MapGrid::MapGrid(std::string_view drawing, const Legend& legend, const Placement
     for (const char symbol : line) {
       const auto meaning = legend.find(symbol);
       if (meaning == legend.end()) {
-        throw ContentError(Concat("row ", row, " of the grid has '", std::string(1, symbol), "', but the legend has not"));
+        throw ContentError(
+            Concat("row ", row, " of the grid has '", std::string(1, symbol), "', but the legend has not"));
       }
       Cells.push_back(meaning->second);
     }

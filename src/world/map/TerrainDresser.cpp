@@ -79,7 +79,8 @@ std::vector<TerrainDresser::Face> TerrainDresser::FacesToward(int dx, int dy) co
       int endX = x;
       int endY = y;
       for (; isFace(endX, endY); endX += stepX) endY += stepY;
-      faces.push_back({onFace(x, y), onFace(endX, endY), !Grid.IsGround(x - stepX, y - stepY), !Grid.IsGround(endX, endY)});
+      faces.push_back(
+          {onFace(x, y), onFace(endX, endY), !Grid.IsGround(x - stepX, y - stepY), !Grid.IsGround(endX, endY)});
     }
   }
   return faces;
@@ -120,7 +121,8 @@ void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const
                              std::span<const Vec2> avoided) {
   const int count = static_cast<int>(props.size());
   int choice = Chance.Below(count);
-  for (float left = face.From.X + Chance.Float(kLeastPropGap, kMostPropGap / 2); left < face.To.X; left += kLeastPropGap) {
+  for (float left = face.From.X + Chance.Float(kLeastPropGap, kMostPropGap / 2); left < face.To.X;
+       left += kLeastPropGap) {
     // Never the same prop twice running, where there is another.
     choice = (choice + 1 + Chance.Below(count - 1)) % count;
     const Rect bounds = props[choice]->Bounds();
