@@ -10,9 +10,10 @@
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/ResultItemButton.h"
+#include "ui/SelectionGlow.h"
 #include "ui/TierUIRoot.h"
 
 void RegisterInterface(ComponentRegistry& registry) {
   registry.Add<AccsessUI, AnimationSelfDisabler, BaseUIs, CardUI, ContentsSizeFitter, ContinueWindow, FillButton,
-               GameOverWindow, MainUI, ResultItemButton, TierUIRoot>();
+               GameOverWindow, MainUI, ResultItemButton, SelectionGlow, TierUIRoot>();
 }

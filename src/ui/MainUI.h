@@ -171,6 +171,7 @@ class MainUI : public Component {
   Ref<UiText> EquipText;
   Ref<UiText> ConfigText;
   Ref<UiText> RestartText;
+  Ref<UiText> RestartHintText;
   Ref<UiText> PauseEndText;
   Ref<Object> RestartButton;
   Ref<UiImage> RestartFill;

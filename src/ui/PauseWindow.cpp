@@ -20,6 +20,9 @@ constexpr int kConfigLabel = 60;
 constexpr int kResumeLabel = 61;
 constexpr int kRestartLabel = 62;
 
+/// A row of the interface's text sheet.
+constexpr int kHoldHint = 25;
+
 bool MayPause() {
   // Closing the pause would set time going with the compare window's preview still worn.
   if (AccsessUI::Instance->EquipWindowEnabled) return false;
@@ -54,6 +57,7 @@ void MainUI::FindPauseParts() {
   EquipText = pause.Require<UiText>("EquipButton/EquipButton_Text");
   ConfigText = pause.Require<UiText>("ConfigButton/ConfigButton_Text");
   RestartText = pause.Require<UiText>("RestartButton/RestartButton_Text");
+  RestartHintText = pause.Require<UiText>("RestartButton/Hint");
   PauseEndText = pause.Require<UiText>("PauseEndButton/PauseEndButton_Text");
   RestartFill = pause.Require<UiImage>("RestartButton/RestartFill");
 
@@ -121,6 +125,7 @@ void MainUI::UI_Reload() {
   ConfigText->Text = ConfigTitleText->Text = MainManager::LanguageTextSearch(kConfigLabel);
   PauseEndText->Text = MainManager::LanguageTextSearch(kResumeLabel);
   RestartText->Text = MainManager::LanguageTextSearch(kRestartLabel);
+  RestartHintText->Text = MainManager::LanguageTextSearch2(kHoldHint);
   ConfigLabelsReload();
 
   Status_Chara.Reload();

@@ -60,6 +60,7 @@ void UiText::Describe(Schema<UiText>& schema) {
       .Field("Color", &UiText::Color)
       .Field("Align", &UiText::Align)
       .Field("Wrap", &UiText::Wrap)
+      .Field("Columns", &UiText::Columns)
       .Field("LineHeight", &UiText::LineHeight)
       .Field("LetterSpacing", &UiText::LetterSpacing)
       .Field("Outline", &UiText::Outline)
@@ -75,7 +76,8 @@ const TextLayout& UiText::LaidOutIn(Vec2 box) {
                           .MinSize = MinSize,
                           .LineHeight = LineHeight,
                           .LetterSpacing = LetterSpacing,
-                          .Wrap = Wrap};
+                          .Wrap = Wrap,
+                          .Columns = std::max(Columns, 1)};
   if (format != LaidOutFormat || Text != LaidOutText) {
     Lines.Arrange(Text, format);
     LaidOutText = Text;

@@ -22,6 +22,9 @@ class UiText : public Widget {
   Vec2 Align{0.5f, 0.5f};
   bool Wrap = false;
 
+  /// The lines are shared out among this many columns.
+  int Columns = 1;
+
   /// In ems.
   float LineHeight = 1.3f;
 

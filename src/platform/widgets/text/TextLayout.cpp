@@ -24,6 +24,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return IsSpace(before) || IsJapanese(before) || IsJapanese(after);
 }
 
+float ColumnWidth(const TextFormat& format) { return format.Box.X / static_cast<float>(format.Columns); }
+
 }  // namespace
 
 void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
@@ -33,6 +35,11 @@ void TextLayout::Arrange(std::string_view text, const TextFormat& format) {
   while (format.MinSize > 0 && FittedSize > format.MinSize && !Fits(format.Box)) {
     FittedSize = std::max(format.MinSize, std::floor(FittedSize * kShrinkStep));
     BreakLines(format);
+  }
+
+  // At its least size a text closes up its lines, as far as they do not touch.
+  if (format.MinSize > 0 && Measured.Y > format.Box.Y) {
+    Measured.Y = std::max(format.Box.Y, static_cast<float>(Rows) * FittedSize);
   }
   Place(format);
 }
@@ -57,7 +64,7 @@ TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) co
     pen += Advance(line.End, format);
     if (IsSpace(code)) continue;
     const float width = pen - format.LetterSpacing;
-    if (format.Wrap && !isFirst && width > format.Box.X) return lastBreak.value_or(line);
+    if (format.Wrap && !isFirst && width > ColumnWidth(format)) return lastBreak.value_or(line);
     line.Width = width;
   }
   return line;
@@ -73,20 +80,23 @@ void TextLayout::BreakLines(const TextFormat& format) {
     const bool endsAtNewline = line.End < Chars.size() && Chars[line.End].Code == U'\n';
     next = line.End + (endsAtNewline ? 1 : 0);
   }
-  Measured.Y = static_cast<float>(Lines.size()) * format.LineHeight * FittedSize;
+  Rows = (Lines.size() + format.Columns - 1) / format.Columns;
+  Measured.X += format.Box.X - ColumnWidth(format);
+  Measured.Y = static_cast<float>(Rows) * format.LineHeight * FittedSize;
 }
 
 void TextLayout::Place(const TextFormat& format) {
   Placed.clear();
-  const float lineHeight = format.LineHeight * FittedSize;
   const float top = (format.Box.Y - Measured.Y) * format.Align.Y + Measured.Y;
-  Vec2 pen{0, top - lineHeight / 2 - kMiddleHeight * FittedSize};
-  for (const Line& line : Lines) {
-    pen.X = (format.Box.X - line.Width) * format.Align.X;
+  for (size_t number = 0; number < Lines.size(); ++number) {
+    const Line& line = Lines[number];
+    const auto column = static_cast<float>(number / Rows);
+    const float depth = (static_cast<float>(number % Rows) + 0.5f) / static_cast<float>(Rows);
+    Vec2 pen{column * ColumnWidth(format) + (ColumnWidth(format) - line.Width) * format.Align.X,
+             top - depth * Measured.Y - kMiddleHeight * FittedSize};
     for (size_t i = line.Begin; i < line.End; ++i) {
       if (!IsSpace(Chars[i].Code)) Placed.push_back({Chars[i], pen});
       pen.X += Advance(i, format);
     }
-    pen.Y -= lineHeight;
   }
 }

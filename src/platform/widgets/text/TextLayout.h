@@ -19,6 +19,7 @@ struct TextFormat {
   float LineHeight = 1;  ///< In ems.
   float LetterSpacing = 0;
   bool Wrap = false;
+  int Columns = 1;
 
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
@@ -39,7 +40,7 @@ class TextLayout {
   /// The font size after shrinking.
   float Size() const { return FittedSize; }
 
-  /// The width of the longest line, and the height of all lines.
+  /// The room that the lines take up.
   Vec2 Extent() const { return Measured; }
 
   bool Fits(Vec2 box) const;
@@ -59,6 +60,7 @@ class TextLayout {
   std::vector<RichChar> Chars;
   std::vector<Line> Lines;
   std::vector<Glyph> Placed;
+  size_t Rows = 0;
   float FittedSize = 0;
   Vec2 Measured;
 };
