@@ -1,0 +1,94 @@
+#include "support/InRun.h"
+
+#include "enemies/EnemyManager.h"
+#include "platform/widgets/Ui.h"
+#include "player/ItemManager.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+/// Long enough for a window to have opened.
+constexpr int kSettleFrames = 20;
+
+/// The mods that come with a kind or with its sub-types.
+const std::vector<ModsID>& BaseMods(size_t slot) {
+  using enum ModsID;
+  static const std::array<std::vector<ModsID>, 3> mods{
+      {{AddAttack, AddBulletSpeed, AddRange},
+       {AddAttack, AddChargeLv, AddChargeSpeed},
+       {AddArrowStock, JumpCrit, KickCrit, FirstPenetrate, FirstShotCrit, LastShotCrit}}};
+  return mods[slot];
+}
+
+}  // namespace
+
+void InRun::EnterQuietFloor(TestGame& game) {
+  game.EnterFloor(1, 2);
+  for (Object* enemy : EnemyManager::Instance->EnemyPool->Children()) enemy->SetActive(false);
+  MainManager::Instance->BoxPoolReset();
+  MainManager::Instance->MapObjPoolReset();
+  game.RunSeconds(1.5f);
+}
+
+Object& InRun::DropItem(TestGame& game, size_t slot) {
+  for (;;) {
+    Object& item = *ItemManager::Instance->RandomItemSelect(0.2f, 1, 300, 0);
+    if (EquipSwap::SlotOf(item) == slot) {
+      item.SetPosition(PlayerBase::Instance->Position() + Vec2{0.1f, 0.05f});
+      game.Run(kSettleFrames);
+      return item;
+    }
+    item.Destroy();
+  }
+}
+
+void InRun::LoadWithMods(Object& item) {
+  WeaponMods& mods = *item.Require<WeaponMods>();
+  const size_t slot = EquipSwap::SlotOf(item);
+  for (const Mod& mod : ModTable::All()) {
+    const bool isBase = std::count(BaseMods(slot).begin(), BaseMods(slot).end(), mod.Id) > 0;
+    const bool isRolled = isBase || (mod.ExtraOn >> slot & 1) != 0;
+    mod.OnItem.Set(mods, !isRolled ? 0 : mod.Written == Mod::Form::Percent ? 100 : 2);
+  }
+}
+
+void InRun::WearEveryMod() {
+  for (const Ref<Object>& item : PlayerBase::Instance->WeaponModsList) LoadWithMods(*item);
+  PlayerBase::Instance->PlayerStatusReload();
+}
+
+Vec2 InRun::BagSlot(int index) {
+  const Object& row = *TestGame::At("MainUI/ResultWindow/R_ScrollWindowRoot/Scroll View/Viewport/Content");
+  return Ui::ScreenRect(*row.Children().at(index)).Centre();
+}
+
+void InRun::TourWindows(TestGame& game, const std::function<void(std::string_view)>& visit) {
+  const auto see = [&](std::string_view name) {
+    game.Run(kSettleFrames);
+    visit(name);
+  };
+  game.Tap(kPauseButton);
+  see("pause");
+  game.Tap("MainUI/PauseWindow/Pause_Status_Root/ConfigButton");
+  see("config");
+  game.Tap("MainUI/ConfigWindow/Config_Root/Button_Close");
+  game.Tap("MainUI/PauseWindow/Pause_Status_Root/EquipButton");
+  see("status");
+  game.Tap("SceneChangeEffect/StatusWindow/CloseButton");
+  game.Tap(kPauseButton);
+
+  game.Run(kSettleFrames);
+  game.Hold(kUseButton);
+  game.Tap("MainUI/EquipWindow/DropEquip_Root");
+  see("compare");
+  game.Tap("MainUI/EquipWindow/Status_Root");
+  game.Tap("MainUI/EquipWindow/Status_Root");
+
+  MainUI::Instance->AUI_AllDestroy_Pop();
+  game.Hold(kBagButton);
+  see("bag");
+  game.Tap(BagSlot(0));
+  see("bag-selected");
+}
