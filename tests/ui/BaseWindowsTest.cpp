@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/prefs/Prefs.h"
+#include "platform/widgets/UiImage.h"
+#include "support/Windows.h"
+#include "ui/BaseUIs.h"
+#include "ui/GameOverWindow.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+using namespace Windows;
+
+constexpr std::string_view kUnlockPrice = "BaseUIs/Training/Frame/Unlock/Frame/Price/Count";
+constexpr std::string_view kLifePrice = "BaseUIs/LifeUp/Frame/Price/Count";
+
+void Open(TestGame& game, void (BaseUIs::*window)()) {
+  game.PassTitle();
+  std::invoke(window, *BaseUIs::Instance);
+  game.RunSeconds(0.4f);
+}
+
+void OpenUnlockPanel(TestGame& game, int boss) {
+  game.Hold(BossButton(boss));
+  game.RunSeconds(0.3f);
+}
+
+float LockFill(int boss) { return TestGame::At(BossButton(boss))->Require<UiImage>("Lock/Image")->FillAmount; }
+
+TEST(Training, ABossThatWasMetUnlocksAtItsPrice) {
+  for (const int held : {1999, 2000}) {
+    TestGame game({.Saved = {{"BossEncounted", 3}, {"DavoDidav", held}}});
+    Open(game, &BaseUIs::BossTrainingWindowPop);
+    EXPECT_TRUE(IsShown(BossButton(3)));
+    EXPECT_FALSE(IsShown(BossButton(4)));
+
+    const bool canPay = held == 2000;
+    OpenUnlockPanel(game, 2);
+    EXPECT_EQ(LockFill(2), 0.72f);
+    EXPECT_EQ(TextAt(kUnlockPrice).Color, canPay ? kWhite : kRed);
+    game.Hold(kUnlockButton);
+    EXPECT_EQ(Prefs::GetInt("BossTrainingUnlock2"), canPay ? 1 : 0);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), canPay ? 0 : held);
+    EXPECT_EQ(MainUI::Instance->CardText->Text, canPay ? "0" : "1999");
+  }
+}
+
+TEST(Training, AnUnlockHoldThatOutlastsItsPanelBuysNothing) {
+  TestGame game({.Saved = {{"BossEncounted", 1}, {"DavoDidav", 500}}});
+  Open(game, &BaseUIs::BossTrainingWindowPop);
+  OpenUnlockPanel(game, 1);
+  game.Press(game.MiddleOf(kUnlockButton));
+  game.RunSeconds(0.9f);
+  game.Press({10, 10}, 1);
+  game.Release(1);
+  game.RunSeconds(0.4f);
+  game.Release();
+  EXPECT_EQ(MainManager::Instance->DavoDidav, 500);
+  EXPECT_EQ(LockFill(1), 1);
+
+  OpenUnlockPanel(game, 1);
+  EXPECT_TRUE(IsShown(kUnlockButton)) << "the buttons still work";
+}
+
+TEST(Training, AnUnlockedBossIsFoughtAndPaysNoDavoDidav) {
+  TestGame game({.Saved = {{"BossEncounted", 2}, {"BossTrainingUnlock2", 1}}});
+  Open(game, &BaseUIs::BossTrainingWindowPop);
+  game.Hold(BossButton(2));
+  game.Tap("BaseUIs/Training/Frame/CloseButton");
+  EXPECT_FALSE(MainManager::Instance->b_ControllEnable) << "it is too late to back out";
+
+  ASSERT_TRUE(game.RunUntil([] { return GameOverWindow::Instance->TimeCountEnabled; }));
+  EXPECT_TRUE(Scene::FindByName("BossEnemy"));
+  EXPECT_FALSE(IsShown(BossButton(2)));
+
+  Fall(game);
+  CloseResults(game);
+  ASSERT_TRUE(game.RunUntil([] { return MainManager::Instance->b_ControllEnable; }));
+  EXPECT_EQ(game.Logged("TearsWindowOpen"), 0);
+  EXPECT_FALSE(MainManager::Instance->BossTrainingMode);
+}
+
+TEST(LifeUp, TwoIncreasesReachTheCap) {
+  TestGame game({.Saved = {{"DavoDidav", 9000}}});
+  Open(game, &BaseUIs::LifeUpperWindowPop);
+  for (const char* price : {"100", "500"}) {
+    EXPECT_EQ(TextAt(kLifePrice).Text, price);
+    game.Hold(kBuyLife);
+  }
+  EXPECT_EQ(TextAt(kLifePrice).Text, "---");
+  EXPECT_FALSE(IsShown(kBuyLife));
+  EXPECT_EQ(PlayerBase::Instance->PlayerLife, 10);
+  EXPECT_EQ(Prefs::GetInt("LifeAdd_Tears"), 2);
+  EXPECT_EQ(Prefs::GetInt("DavoDidav"), 8400);
+
+  game.Tap("BaseUIs/LifeUp/Frame/CloseButton");
+  game.RunSeconds(0.3f);
+  EXPECT_FALSE(IsShown(kLifePrice));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(MainManager::Instance->b_ControllEnable);
+}
+
+TEST(LifeUp, NothingIsSoldWithoutThePriceOrPastThePriceList) {
+  for (const auto& [held, bought] : {std::pair{99, 0}, {99999999, 50}}) {
+    TestGame game({.Saved = {{"DavoDidav", held}, {"LifeAdd_Tears", bought}}});
+    Open(game, &BaseUIs::LifeUpperWindowPop);
+    game.Hold(kBuyLife);
+    BaseUIs::Instance->LifeAddSubmit_DavoDidav();
+    EXPECT_EQ(MainManager::Instance->DavoDidav, held);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "core/BGMPool.h"
+#include "platform/adverts/Adverts.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/widgets/UiImage.h"
+#include "platform/widgets/UiRect.h"
+#include "support/Windows.h"
+#include "ui/ContinueWindow.h"
+#include "ui/GameOverWindow.h"
+#include "ui/MainUI.h"
+#include "world/EventManager.h"
+
+namespace {
+
+using namespace Windows;
+using testing::HasSubstr;
+
+constexpr std::string_view kLabels = "GameOverWindow/GameOverWindow/Texts/Text1";
+constexpr std::string_view kValues = "GameOverWindow/GameOverWindow/Texts/Text2";
+constexpr std::string_view kEnergyText = "TierUIRoot/Window/Frame/Energy/Text";
+constexpr std::string_view kResumeOverlay = "TapStartRoot/Overlay";
+
+struct ScriptedAdverts : AdvertProvider {
+  bool Reachable = true;
+  bool Ready = true;
+  AdvertResult Result = AdvertResult::Finished;
+
+  static ScriptedAdverts& Install() {
+    AdvertService::Current().Provider = std::make_unique<ScriptedAdverts>();
+    return static_cast<ScriptedAdverts&>(*AdvertService::Current().Provider);
+  }
+
+  bool IsReachable() const override { return Reachable; }
+  bool IsReady(std::string_view placement) const override { return Ready && placement == "rewardedVideo"; }
+  void Show(std::string_view, AdvertCallback done) override { done(Result); }
+};
+
+/// Ends a run in area 3 with 35 energy, and goes on as far as the DavoDidav window.
+void ReachDavoDidav(TestGame& game) {
+  game.EnterFloor(3, 2);
+  GameOverWindow::Instance->Count_GetTE = 35;
+  Fall(game);
+  CloseResults(game);
+}
+
+void ExpectReturnToBase(TestGame& game) {
+  ASSERT_TRUE(game.RunUntil([] { return MainManager::Instance->b_ControllEnable; }));
+  EXPECT_EQ(MainManager::Instance->FloorCount, 0);
+  EXPECT_EQ(GameOverWindow::Instance->Count_GetTE, 0);
+  EXPECT_EQ(Time::Scale(), 1);
+  game.RunSeconds(1.3f);
+  for (const Object* wipe : TestGame::At("SceneChangeEffect/EffectGroup1")->Children()) EXPECT_FALSE(wipe->IsActive());
+}
+
+TEST(Results, TypeOutTheRunACharacterAFrameOnceTheyHavePoppedIn) {
+  TestGame game({.Language = ConfigHolder::SetLanguage::Japanese});
+  game.EnterFloor(2, 5);
+  GameOverWindow& results = *GameOverWindow::Instance;
+  results.Count_GameTime = 119.999f;
+  results.Count_DestroyEnemy = 1;
+  results.Count_Damage = 22;
+  results.Count_DamageTaken = 3;
+  results.Count_GetGold = 44;
+  results.Count_GetTE = 5;
+  results.Count_WeaponGet = 66;
+  results.TimeFloatToString();
+  results.GameOverWindow_Enabled("Game Over");
+
+  game.RunSeconds(0.45f);
+  game.Press(game.MiddleOf(kResultsClose));
+  ASSERT_TRUE(game.RunUntil([] { return !TextAt(kLabels).Text.empty(); }));
+  game.Run();
+  EXPECT_EQ(TextAt(kLabels).Text, "到達");
+  game.RunSeconds(2);
+  game.Release();
+  EXPECT_EQ(TextAt(kValues).Text, ": 2-5\n: 02m00.00s\n: 1\n: 22\n: 3\n: 44\n: 5\n: 66\n");
+  EXPECT_TRUE(IsShown(kResultsClose)) << "a press during the pop-in closes nothing";
+
+  game.Tap(kResultsStatus);
+  EXPECT_TRUE(MainUI::Instance->StatusWindow->IsActive());
+}
+
+TEST(Results, TheClockCountsPausesAndStopsShortOfAnHour) {
+  TestGame game;
+  game.EnterFloor(1, 1);
+  Time::SetScale(0);
+  game.RunSeconds(2);
+  EXPECT_NEAR(GameOverWindow::Instance->Count_GameTime, 2, 0.05f);
+
+  GameOverWindow::Instance->Count_GameTime = 3598;
+  game.RunSeconds(2);
+  GameOverWindow::Instance->TimeFloatToString();
+  EXPECT_EQ(GameOverWindow::Instance->GameTimeString, "59m59.00s");
+}
+
+TEST(DavoDidav, OnlyAnAdvertWatchedToItsEndAddsTheBonus) {
+  const struct {
+    bool Ready;
+    AdvertResult Result;
+    int Earned;
+  } cases[] = {{true, AdvertResult::Finished, 156},
+               {true, AdvertResult::Skipped, 105},
+               {true, AdvertResult::Failed, 105},
+               {false, AdvertResult::Finished, 105}};
+  for (const auto& advert : cases) {
+    TestGame game({.Saved = {{"DavoDidav", 1000}}});
+    ScriptedAdverts& adverts = ScriptedAdverts::Install();
+    adverts.Ready = advert.Ready;
+    adverts.Result = advert.Result;
+    ReachDavoDidav(game);
+
+    game.Hold(kAdvertButton);
+    EXPECT_EQ(IsShown(kAdvertButton), advert.Earned == 105);
+    game.Hold(kCountButton);
+    ExpectReturnToBase(game);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1000 + advert.Earned);
+    EXPECT_EQ(MainUI::Instance->CardText->Text, Concat(1000 + advert.Earned));
+  }
+}
+
+TEST(DavoDidav, TheGamesOwnAdvertCanBeSkippedOrWatched) {
+  TestGame game;
+  ReachDavoDidav(game);
+  game.Hold(kAdvertButton);
+  game.Tap("AdvertCard/Skip");
+  EXPECT_EQ(TextAt(kEnergyText).Text, "Total Get Energy\n35\nArea Bonus x 3");
+
+  game.Hold(kAdvertButton);
+  game.RunSeconds(5);
+  EXPECT_EQ(TextAt(kEnergyText).Text, "Total Get Energy 35\nBonus + 17\nArea Bonus x 3");
+}
+
+TEST(DavoDidav, NoAdvertIsOfferedOfflineOrAfterTheTrueEnding) {
+  for (const bool trueEnding : {false, true}) {
+    TestGame game;
+    ScriptedAdverts::Install().Reachable = trueEnding;
+    EventManager::Instance->OnEndrollAdSkip = trueEnding;
+    ReachDavoDidav(game);
+    EXPECT_FALSE(IsShown(kAdvertButton));
+    EXPECT_EQ(TestGame::At(kCountButton)->Get<UiRect>()->Position.X, trueEnding ? 0 : 140);
+    game.Hold(kCountButton);
+    game.RunSeconds(1);
+    EXPECT_EQ(MainManager::Instance->DavoDidav, trueEnding ? 156 : 105);
+  }
+}
+
+TEST(DavoDidav, ATapFinishesTheCountAndTheTotalNeverWraps) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  TestGame game({.Saved = {{"DavoDidav", kMost - 100}}});
+  ReachDavoDidav(game);
+  game.Hold(kCountButton);
+  EXPECT_THAT(TextAt(kEnergyText).Text, HasSubstr("Total Get DavoDidav\n"));
+  EXPECT_EQ(MainManager::Instance->DavoDidav, kMost - 100);
+  game.Tap();
+  EXPECT_EQ(MainManager::Instance->DavoDidav, kMost);
+}
+
+TEST(Continue, YesSpendsTheGemstonesAndATapResumes) {
+  TestGame game;
+  game.EnterFloor(2, 3);
+  game.RunSeconds(0.2f);
+  MainManager::Instance->YellowGem = 1;
+  Fall(game);
+  EXPECT_EQ(TestGame::At("ContinueWindow/Window/Frame/Yellow/Gem")->Get<UiImage>()->Color, kWhite);
+  EXPECT_EQ(TestGame::At("ContinueWindow/Window/Frame/Blue/Gem")->Get<UiImage>()->Color.A, 0);
+
+  // A press on the other side throws progress away; a release only drains it.
+  game.Hold(kContinueYes, 0.8f);
+  game.Tap(kContinueNo);
+  game.Hold(kContinueYes, 0.6f);
+  game.RunSeconds(0.2f);
+  game.Hold(kContinueYes, 0.65f);
+  game.Hold(kContinueNo);
+  EXPECT_FALSE(IsShown(kResumeOverlay));
+  game.RunSeconds(1);
+  ASSERT_TRUE(IsShown(kResumeOverlay));
+  EXPECT_FALSE(IsShown(kContinueYes));
+  EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+  EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+  EXPECT_TRUE(Time::IsStopped());
+
+  game.Tap();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(MainManager::Instance->b_ControllEnable);
+  EXPECT_NEAR(PlayerBase::Instance->InbinsibleTimeCount, 3, 0.05f);
+  EXPECT_EQ(BGMPool::Instance->LastTrack(0), "Area2_Main");
+  EXPECT_EQ(MainManager::Instance->FloorCount, 3);
+
+  Fall(game);
+  EXPECT_TRUE(IsShown(kResultsClose));
+}
+
+TEST(Continue, NoEndsTheRun) {
+  TestGame game;
+  game.EnterFloor(2, 3);
+  MainManager::Instance->YellowGem = 1;
+  Fall(game);
+  game.Hold(kContinueNo);
+  game.RunSeconds(2);
+  EXPECT_EQ(TextAt("GameOverWindow/GameOverWindow/Title").Text, "Game Over");
+  CloseResults(game);
+  game.Hold(kCountButton);
+  ExpectReturnToBase(game);
+}
+
+TEST(Continue, TheAdvertTestRevivesOnlyAfterAFinishedAdvert) {
+  for (const AdvertResult result : {AdvertResult::Finished, AdvertResult::Skipped, AdvertResult::Failed}) {
+    TestGame game;
+    game.PassTitle();
+    ScriptedAdverts::Install().Result = result;
+    ContinueWindow::Instance->ShowRewardedAd();
+    EXPECT_EQ(IsShown(kResumeOverlay), result == AdvertResult::Finished);
+    EXPECT_EQ(IsShown(kContinueYes), result != AdvertResult::Finished);
+  }
+}
+
+TEST(Trial, TheResultsLeadStraightBackToTheTitle) {
+  TestGame game({.Mode = MainManager::BuildMode::Trial});
+  game.EnterFloor(1, 2);
+  Fall(game);
+  CloseResults(game);
+  EXPECT_EQ(game.Logged("TearsWindowOpen"), 0);
+  EXPECT_TRUE(Scene::Root().Find("Title"));
+}
+
+}  // namespace
