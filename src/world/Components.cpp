@@ -2,6 +2,7 @@
 #include "platform/scene/Schema.h"
 #include "world/AccsessObject.h"
 #include "world/BGSetter.h"
+#include "world/EventManager.h"
 #include "world/MapManager.h"
 #include "world/ObjectRader.h"
 #include "world/TapStartRoot.h"
@@ -13,5 +14,5 @@
 
 void RegisterWorld(ComponentRegistry& registry) {
   registry.Add<AccsessObject, BGSetter, MapLayout, MapManager, MapPointMaker, ObjectRader>();
-  registry.Add<TapStartRoot, TitleLogo, ToBeContinuedObj, TutorialSystem>();
+  registry.Add<EventManager, TapStartRoot, TitleLogo, ToBeContinuedObj, TutorialSystem>();
 }
