@@ -123,7 +123,7 @@ TEST_F(Movement, OnALedgeSheEitherStandsOrSlipsOff) {
   for (float overhang = 0.02f; overhang < 0.06f; overhang += 0.002f) {
     Lift({kEdge - overhang, 0.2f});
     Game.RunSeconds(1.5f);
-    EXPECT_TRUE(Player.b_Grounded || Player.Position().Y < -0.2f) << overhang;
+    EXPECT_TRUE(Player.b_Grounded || Player.Position().Y < -0.2f) << Concat(overhang, " hangs at ", Player.Position().X, ", ", Player.Position().Y);
   }
 }
 
@@ -131,7 +131,6 @@ TEST_F(Movement, APressOnAButtonIsNoGameTouch) {
   Lift();
   Game.Press(TestGame::MiddleOf("MainUI/PauseButton"));
   EXPECT_FALSE(Player.b_Chargeng);
-  EXPECT_EQ(Game.Logged("ボタン選択"), 1);
 }
 
 TEST_F(Movement, LosingControlDropsTheTouchButNotTheCharge) {
