@@ -38,7 +38,7 @@ class WindowShots : public testing::TestWithParam<View> {
 
 TEST_P(WindowShots, TitleAndBase) {
   TestGame& game = Begin({.Saved = {{"BossEncounted", 5}, {"BossTrainingUnlock1", 1}, {"DavoDidav", 2480}}});
-  Shoot("title", 7.2f);
+  Shoot("title", 7);
   game.PassTitle();
   BaseUIs::Instance->LifeUpperWindowPop();
   Shoot("life-up");
@@ -71,7 +71,7 @@ TEST_P(WindowShots, EndOfARun) {
   Fall(game);
   Shoot("continue");
   game.Hold(kContinueYes);
-  Shoot("resume", 2);
+  Shoot("resume", 2.5f);
   game.Tap();
 
   GameOverWindow& results = *GameOverWindow::Instance;
@@ -107,7 +107,7 @@ TEST_P(WindowShots, EquipTutorial) {
 
 TEST_P(WindowShots, TrialEnd) {
   Begin({.Mode = MainManager::BuildMode::Trial}).EnterFloor(3, 1);
-  Shoot("trial-end", 7.2f);
+  Shoot("trial-end", 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowShots,
