@@ -19,7 +19,7 @@ void main() {
   gl_Position = vec4((aPosition - uView.xy) / uView.zw, 0.0, 1.0);
 })";
 
-// The bias keeps the sharper mipmap until the next one is hardly magnified.
+// No mipmap bias: software renderers would then work the level out for each pixel, which is far slower.
 constexpr char kFragmentShader[] = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -27,7 +27,7 @@ in vec4 vTint;
 in vec2 vFlashAndSolid;
 out vec4 oColor;
 void main() {
-  vec4 texel = max(texture(uTexture, vUv, -0.3), vFlashAndSolid.y);
+  vec4 texel = max(texture(uTexture, vUv), vFlashAndSolid.y);
   oColor = mix(texel, texel.aaaa, vFlashAndSolid.x) * vTint;
 })";
 
