@@ -140,11 +140,11 @@ TEST(EnemyBase, AnEnemyFinishedByItsOwnChainDiesOnce) {
 }
 
 TEST(EnemyBase, EveryLargeBodyIgnoresHitsAndFallsWhenArrowsHaveBrokenItsCores) {
+  EnemyArena game;
+  PlayerBase& player = *PlayerBase::Instance;
+  player.Attack = 1000;
   for (const std::string& path : Template::List("Enemy/LargeEnemy")) {
     SCOPED_TRACE(path);
-    EnemyArena game;
-    PlayerBase& player = *PlayerBase::Instance;
-    player.Attack = 1000;
     const Ref<EnemyBase> body = game.Place(path.substr(path.find('/') + 1), {0, 3});
     body->Damage({.SetDamagePoint = 9999});
     EXPECT_EQ(Lost(body), 0);
