@@ -109,7 +109,8 @@ void EnemyBase::OnFirstFrame() {
 
   switch (enemymode) {
     case EnemyMode::Small:
-      if (MainManager::Instance->FloorCount != 0) EnemyRadarUI::Instance->EnemyListAdd(Self());
+      // One that a boss hatches has been seen before its first frame.
+      if (MainManager::Instance->FloorCount != 0 && !OnCamera) EnemyRadarUI::Instance->EnemyListAdd(Self());
       break;
     case EnemyMode::Large:
       EnemyRadarUI::Instance->EnemyListAdd(Self());
