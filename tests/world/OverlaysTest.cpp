@@ -39,6 +39,7 @@ TEST(Title, TakesATapOnlyAfterThreeSeconds) {
   game.Tap();
   EXPECT_FALSE(MainManager::Instance->b_ControllEnable);
   game.RunSeconds(0.3f);
+  EXPECT_EQ(TextAt("Title/Canvas/Prompt/Text").Text, "Tap to begin") << "the saved language loads after the title";
   game.Tap();
   EXPECT_TRUE(MainManager::Instance->b_ControllEnable);
   game.RunSeconds(1);
