@@ -57,11 +57,19 @@ MapGrid::Cell MapGrid::At(int x, int y) const {
 }
 
 bool MapGrid::IsFree(const Rect& area) const {
+  return EveryCellIn(area, [](Cell cell) { return !IsSolid(cell); });
+}
+
+bool MapGrid::IsBuried(const Rect& area) const {
+  return EveryCellIn(area, [](Cell cell) { return cell == Cell::Ground; });
+}
+
+bool MapGrid::EveryCellIn(const Rect& area, bool (*holds)(Cell)) const {
   const Vec2 from = (area.Min - Corner(0, 0)) / Place.CellSize + Vec2{kTouch, kTouch};
   const Vec2 to = (area.Max - Corner(0, 0)) / Place.CellSize - Vec2{kTouch, kTouch};
   for (int y = static_cast<int>(std::floor(from.Y)); static_cast<float>(y) < to.Y; ++y) {
     for (int x = static_cast<int>(std::floor(from.X)); static_cast<float>(x) < to.X; ++x) {
-      if (IsSolid(x, y)) return false;
+      if (!holds(At(x, y))) return false;
     }
   }
   return true;

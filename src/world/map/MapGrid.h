@@ -31,10 +31,13 @@ class MapGrid {
   /// Also answers for places outside the grid.
   Cell At(int x, int y) const;
   bool IsGround(int x, int y) const { return At(x, y) == Cell::Ground; }
-  bool IsSolid(int x, int y) const { return IsGround(x, y) || At(x, y) == Cell::Barrier; }
+  bool IsSolid(int x, int y) const { return IsSolid(At(x, y)); }
 
   /// Whether no solid cell reaches into an area; touching it does not count.
   bool IsFree(const Rect& area) const;
+
+  /// Whether an area lies wholly in drawn ground.
+  bool IsBuried(const Rect& area) const;
 
   /// Whether every outermost cell is solid.
   bool IsClosed() const;
@@ -49,6 +52,9 @@ class MapGrid {
   std::vector<Rect> Areas(Cell kind) const;
 
  private:
+  static bool IsSolid(Cell cell) { return cell == Cell::Ground || cell == Cell::Barrier; }
+  bool EveryCellIn(const Rect& area, bool (*holds)(Cell)) const;
+
   Placement Place;
   int Columns = 0;
   std::vector<Cell> Cells;

@@ -82,7 +82,9 @@ void MapLayout::OnCreate() {
 
   TerrainDresser dresser(cells, *Kit);
   SpriteMesh& scenery = *Require<SpriteMesh>("Scenery");
-  dresser.DressGround(*Require<SpriteMesh>("Ground"));
+  SpriteMesh& ground = *Require<SpriteMesh>("Ground");
+  dresser.DressGround(ground);
+  dresser.BuryProps(ground);
   if (Props) dresser.ScatterProps(scenery, AllPoints(cells, Kind::ObjectSpawn));
   dresser.HangKeels(scenery);
 

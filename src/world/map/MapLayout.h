@@ -33,7 +33,7 @@ class MapLayout : public Component {
   MapGrid::Placement Placement;
   std::optional<TerrainKit> Kit;
 
-  /// Scatters the kit's props; a map that is decorated by hand goes without.
+  /// Scatters the kit's props over floors and ceilings; a map that is decorated by hand goes without.
   bool Props = true;
 
   /// What a build takes from this map without asking whether there is any left.

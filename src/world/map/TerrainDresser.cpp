@@ -10,7 +10,11 @@ namespace {
 /// Props are a little darker than they are painted, so that they sit behind what matters.
 constexpr Color kSceneryShade{0.85f, 0.85f, 0.85f, 1};
 
+/// Tries, of which most find no room.
+constexpr float kBurialsPerSquareUnit = 4;
+
 // Units.
+constexpr float kBurialMargin = 0.2f;
 constexpr float kLeastPropGap = 0.05f;
 constexpr float kMostPropGap = 0.7f;
 constexpr float kObjectHalfWidth = 0.2f;
@@ -100,6 +104,21 @@ void TerrainDresser::DressGround(SpriteMesh& mesh) const {
   }
 }
 
+void TerrainDresser::BuryProps(SpriteMesh& mesh) {
+  const Rect all{Grid.OuterCorner(0, 0), Grid.OuterCorner(Grid.Width(), Grid.Height())};
+  const int attempts = static_cast<int>(all.Size().X * all.Size().Y * kBurialsPerSquareUnit);
+  std::vector<Rect> taken;
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    const Asset<Sprite>& prop = Kit.Buried[taken.size() % Kit.Buried.size()];
+    const Vec2 place = all.At({Chance.Float(0, 1), Chance.Float(0, 1)});
+    const Rect room = Rect::Around(place, prop->Bounds().Size() + Vec2{kBurialMargin, kBurialMargin} * 2);
+    const auto overlaps = [&](const Rect& other) { return other.Overlaps(room); };
+    if (!Grid.IsBuried(room) || std::any_of(taken.begin(), taken.end(), overlaps)) continue;
+    taken.push_back(room);
+    mesh.Add(prop, Placed(place, EitherWay()));
+  }
+}
+
 void TerrainDresser::HangKeels(SpriteMesh& mesh) const {
   for (const Face& face : FacesToward(0, -1)) {
     if (!face.StartsAtCorner || !face.EndsAtCorner) continue;
@@ -137,7 +156,7 @@ void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const
     });
     if (area.Max.X > face.To.X || hidesObject || !Grid.IsFree({area.Min + lift, area.Max + reach})) continue;
 
-    mesh.Add(props[choice], Placed(foot, {Chance.Below(2) == 0 ? 1.0f : -1.0f, 1}), kSceneryShade);
+    mesh.Add(props[choice], Placed(foot, EitherWay()), kSceneryShade);
     left = area.Max.X + Chance.Float(0, kMostPropGap);
   }
 }

@@ -19,6 +19,9 @@ class TerrainDresser {
   /// Props on floors and under ceilings, away from the places where objects may stand.
   void ScatterProps(SpriteMesh& mesh, std::span<const Vec2> objectPoints);
 
+  /// Things in the depth of the ground, which is half the view when the archer stands on a map's floor.
+  void BuryProps(SpriteMesh& mesh);
+
   void HangKeels(SpriteMesh& mesh) const;
 
  private:
@@ -36,6 +39,9 @@ class TerrainDresser {
   std::vector<Face> FacesToward(int dx, int dy) const;
 
   void Scatter(SpriteMesh& mesh, const Face& face, std::span<const Asset<Sprite>> props, std::span<const Vec2> avoided);
+
+  /// A scale that mirrors a prop, or does not.
+  Vec2 EitherWay() { return {Chance.Below(2) == 0 ? 1.0f : -1.0f, 1}; }
 
   const MapGrid& Grid;
   const TerrainKit& Kit;

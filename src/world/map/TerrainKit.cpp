@@ -13,5 +13,6 @@ TerrainKit TerrainKit::Read(const ContentNode& node) {
           .Corner = piece("Corner"),
           .Keel = piece("Keel"),
           .Standing = Resources::LoadMatching<Sprite>(folder + "Standing/*"),
-          .Hanging = Resources::LoadMatching<Sprite>(folder + "Hanging/*")};
+          .Hanging = Resources::LoadMatching<Sprite>(folder + "Hanging/*"),
+          .Buried = Resources::LoadMatching<Sprite>(folder + "Buried/*")};
 }

@@ -20,9 +20,10 @@ struct TerrainKit {
   /// Hangs under ground that floats.
   Asset<Sprite> Keel;
 
-  /// Scenery for floors and for ceilings.
+  /// Scenery for floors, for ceilings and for the depth of the ground.
   std::vector<Asset<Sprite>> Standing;
   std::vector<Asset<Sprite>> Hanging;
+  std::vector<Asset<Sprite>> Buried;
 
   /// Content names the kit's folder.
   static TerrainKit Read(const ContentNode& node);
