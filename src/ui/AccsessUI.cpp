@@ -179,6 +179,9 @@ void AccsessUI::ItemLineReload() {
   AccsessObject& target = *AccsessTarget->Require<AccsessObject>();
   ShowLabels(target);
 
+  // The name moves up to make room for a category.
+  AccsessTargetText->Align.Y = AccsessCategoryText->Text.empty() ? 0.5f : 1;
+
   // A stall that the player cannot pay shows its price, but cannot be held.
   if (IsStall(target.accsesstype) && player.InGameMoney < target.GoldCost) AccsessReset();
 }

@@ -12,6 +12,9 @@ namespace {
 /// Long enough for a window to have opened.
 constexpr int kSettleFrames = 20;
 
+/// A focus gets as many as one can roll. The others get more than they can, so that the three hold all 34 together.
+constexpr std::array kMostMods{19, 16, 13};
+
 /// The mods that come with a kind or with its sub-types.
 const std::vector<ModsID>& BaseMods(size_t slot) {
   using enum ModsID;
@@ -47,10 +50,12 @@ Object& InRun::DropItem(TestGame& game, size_t slot) {
 void InRun::LoadWithMods(Object& item) {
   WeaponMods& mods = *item.Require<WeaponMods>();
   const size_t slot = EquipSwap::SlotOf(item);
+  int lines = 0;
   for (const Mod& mod : ModTable::All()) {
     const bool isBase = std::count(BaseMods(slot).begin(), BaseMods(slot).end(), mod.Id) > 0;
-    const bool isRolled = isBase || (mod.ExtraOn >> slot & 1) != 0;
-    mod.OnItem.Set(mods, !isRolled ? 0 : mod.Written == Mod::Form::Percent ? 100 : 2);
+    const bool isRolled = (isBase || (mod.ExtraOn >> slot & 1) != 0) && ++lines <= kMostMods[slot];
+    const float base = mod.Written == Mod::Form::Percent ? 125 : 8;
+    mod.OnItem.Set(mods, !isRolled ? 0 : isBase || mod.OnItem.IsFlag() ? base : mod.Extra.High);
   }
 }
 

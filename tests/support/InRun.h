@@ -15,7 +15,7 @@ void EnterQuietFloor(TestGame& game);
 /// Drops a random item of one slot's kind at the archer's feet.
 Object& DropItem(TestGame& game, size_t slot);
 
-/// Gives an item every mod that its kind can roll, with three digits each.
+/// Gives an item the longest list of mods, at their highest values.
 void LoadWithMods(Object& item);
 
 /// Loads the worn items so that the stat list is at its longest.

@@ -58,7 +58,9 @@ TEST_F(EquipmentWindows, ComparingPreviewsAndSwapsBothWays) {
   ASSERT_EQ(Floor().size(), 1);
   EXPECT_EQ(Floor()[0]->Name, "RapidWeapon");
 
-  Game.RunSeconds(2);
+  Game.RunSeconds(3);
+  Player.Self().SetPosition(Floor()[0]->Position());
+  Game.RunSeconds(1);
   Game.Hold(InRun::kUseButton);
   TapCompare("DropEquip_Root");
   TapCompare("DropEquip_Root");
