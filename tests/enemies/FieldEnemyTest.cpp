@@ -20,6 +20,8 @@ void ExpectHeadings(const std::vector<Ref<T>>& shots, const std::vector<float>& 
   for (size_t i = 0; i < shots.size(); ++i) EXPECT_NEAR(AngleBetween(shots[i]->Self().Angle(), headings[i]), 0, 0.1f);
 }
 
+bool IsAnyoneFiring() { return !EnemyArena::Bullets().empty() || !EnemyArena::Lasers().empty(); }
+
 /// Makes a small enemy with that behaviour, and answers its path within the folder "Enemy".
 std::string Custom(const std::string& behaviour) {
   static int made = 0;
@@ -93,12 +95,12 @@ TEST(FieldEnemy, EveryKindHurtsAnArcherWhoStandsInItsWay) {
     PlayerBase& player = *PlayerBase::Instance;
     player.Debug_Inbinsible = false;
     for (const std::string& path : Template::List(folder)) {
-      // These two fire at random, and need only fire.
-      const bool blind = path.ends_with("Prism") || path.ends_with("Chandelier");
+      // These take no aim, and need only fire.
+      const bool blind = path.ends_with("Cog") || path.ends_with("Prism") || path.ends_with("Chandelier");
       player.PlayerLife = 5;
       player.Self().SetPosition(game.Origin);
       const Ref<EnemyBase> enemy = game.Place(path.substr(path.find('/') + 1), {0, 1});
-      EXPECT_TRUE(game.RunUntil([&] { return blind ? !EnemyArena::Lasers().empty() : player.PlayerLife < 5; })) << path;
+      EXPECT_TRUE(game.RunUntil([&] { return blind ? IsAnyoneFiring() : player.PlayerLife < 5; })) << path;
       enemy->Self().Destroy();
       game.RunSeconds(4);
     }

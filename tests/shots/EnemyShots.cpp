@@ -29,6 +29,7 @@ TEST(EnemyShots, Sheet) {
   Widen(game);
   const float next = LayOut(game, "Enemy/SmallEnemy", 2.7f, 6, {0.6f, 0.55f});
   LayOut(game, "Enemy/LargeEnemy", next, 3, {1.3f, 1.45f});
+  game.Run(2);
   game.Shot("enemies-sheet");
 }
 
@@ -58,9 +59,10 @@ TEST(EnemyShots, Fights) {
     TestGame game;
     game.EnterFloor(area, 5, {.EnemyCount_S = 4, .EnemyCount_L = 1});
     PlayerBase& player = *PlayerBase::Instance;
-    player.Debug_Inbinsible = true;
-    player.BurningArrow = player.LightningArrow = 100;
-    player.Self().SetPosition(EnemyManager::Instance->EnemyPool->Children().back()->Position() - Vec2{0, 0.7f});
+    player.InbinsibleTimeCount = 99;
+    player.BurningArrow = 100;
+    player.Attack = 60;
+    player.Self().SetPosition(EnemyManager::Instance->EnemyPool->Children().back()->Position() - Vec2{0.5f, 0.5f});
     game.RunSeconds(6.5f);
     for (int shot = 0; shot < 4; ++shot) {
       game.Tap();
