@@ -180,6 +180,7 @@ TEST(MapManagerTest, TheTrainingArenaIsFreeAndTheBaseComesBackAfterIt) {
   EXPECT_TRUE(Objects(Type::TeleportGate).empty());
   EXPECT_EQ(PlayerBase::Instance->TeleportEnergy, PlayerBase::kFullEnergy);
 
+  game.RunSeconds(1);
   MapManager::Instance->TitleMapInstant();
   game.Run(2);
   EXPECT_FALSE(MapManager::Instance->isMapInstanting);
