@@ -153,6 +153,13 @@ TEST(BossLifecycle, MeetingAnEarlierBossAgainForgetsNoLaterOne) {
   EXPECT_EQ(ConfigHolder::Instance->BossEncounted, 3);
 }
 
+TEST(BossLifecycle, TheTestStartSkipsTheIntroAndItsMessages) {
+  BossArena arena(1, Visit::Floor);
+  arena.Boss->BossTestMode = true;
+  EXPECT_FALSE(arena.RunUntil([] { return !HasControl() || Gauge()->IsActive(); }, 15));
+  EXPECT_EQ(arena.Logged("WaitMotion1") + arena.PatternsChosen(), 0);
+}
+
 /// The next patterns that a boss chooses.
 std::vector<int> WatchPatterns(BossArena& arena, size_t count) {
   std::vector<int> patterns;

@@ -5,7 +5,7 @@
 #include "enemies/bosses/BossRig.h"
 #include "enemies/bosses/BossTurrets.h"
 
-/// The warden of the ruins: a mask that drops yellow shots, two claws with lasers, two fronds with blue turrets and
+/// The guardian of the ruins: a mask that drops yellow shots, two claws with lasers, two fronds with blue turrets and
 /// two antlers that hatch enemies. It has two phases.
 class Area1Boss : public Component {
  public:
