@@ -34,6 +34,7 @@ constexpr int kBlinkOutFrames = 6;
 void EnemyLaser::Describe(Schema<EnemyLaser>& schema) {
   schema.Field("GroundLayer", &EnemyLaser::GroundLayer)
       .Field("HitLayer", &EnemyLaser::HitLayer)
+      .Field("AimPicture", &EnemyLaser::AimPicture)
       .Field("BeamPicture", &EnemyLaser::BeamPicture)
       .Field("ShotColor", &EnemyLaser::ShotColor);
 }
@@ -166,10 +167,12 @@ void EnemyLaser::LineSetUp(Vec2 end, float travelTime, bool waitMode) {
   if (waitMode) {
     const Vec2 halfBar = Self().Right() * (Size / 2);
     LineRen->Points = {start, tip, tip + halfBar, tip - halfBar, tip, end};
-    LineRen->Picture = nullptr;
+    LineRen->Picture = AimPicture;
+    LineRen->Material = Material::Additive;
   } else {
     LineRen->Points = {start, tip, end, end, end, end};
     LineRen->Picture = BeamPicture;
+    LineRen->Material = Material::Default;
   }
 }
 

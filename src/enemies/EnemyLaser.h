@@ -50,7 +50,8 @@ class EnemyLaser : public Component {
 
   Ref<LineRenderer> LineRen;
 
-  /// The beam's cross-section. The aim line is plain, so that it takes any tint.
+  /// Cross-sections. The aim line's is white, so that it takes any tint.
+  Asset<Sprite> AimPicture;
   Asset<Sprite> BeamPicture;
   LayerMask GroundLayer;
   LayerMask HitLayer;

@@ -68,6 +68,11 @@ TEST(EnemyShots, Fights) {
       game.Tap();
       game.Run(14);
     }
+
+    // Still safe from a hit and its flash, but no longer blinking.
+    player.InbinsibleTimeCount = 0;
+    player.b_controll_enabled = false;
+    game.Run(2);
     game.Shot(Concat("fight-area", area));
   }
 }
