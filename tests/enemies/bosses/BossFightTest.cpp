@@ -155,7 +155,10 @@ TEST(BossLifecycle, MeetingAnEarlierBossAgainForgetsNoLaterOne) {
 
 TEST(BossLifecycle, TheTestStartSkipsTheIntroAndItsMessages) {
   BossArena arena(1, Visit::Floor);
+  arena.Boss->StopAllRoutines();
   arena.Boss->BossTestMode = true;
+  arena.Boss->Call("BossStartWaiting");
+  arena.Run();
   EXPECT_FALSE(arena.RunUntil([] { return !HasControl() || Gauge()->IsActive(); }, 15));
   EXPECT_EQ(arena.Logged("WaitMotion1") + arena.PatternsChosen(), 0);
 }
