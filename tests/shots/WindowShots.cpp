@@ -7,6 +7,7 @@
 #include "ui/CardUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/RunEnd.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TEST_P(WindowShots, TitleAndBase) {
   Shoot("training");
   game.Hold(BossButton(3));
   Shoot("unlock");
+  RunEnd::StartFinish("Training\nClear");
+  Shoot("training-clear", 4.5f);
 }
 
 TEST_P(WindowShots, Cards) {
