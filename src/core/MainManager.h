@@ -10,6 +10,9 @@ class MainManager : public Component {
  public:
   enum class BuildMode { Release, Develop, Trial };
 
+  /// The end of time, which has no floors: only the final event.
+  static constexpr int kLastArea = 5;
+
   static inline Singleton<MainManager> Instance;
 
   /// Survives a scene reload. While it is set, the trial build answers a reset by reloading the scene.

@@ -27,7 +27,6 @@ constexpr float kParryRecast = 5;
 
 constexpr float kRevengeAttack = 50;
 constexpr int kEventLives = 5;
-constexpr int kLastArea = 5;
 
 /// Backward for a sprite that is not flipped.
 constexpr Vec2 kDeathKnock{10, 30};
@@ -181,7 +180,7 @@ Routine PlayerBase::GameOverCoroutine() {
   Time::SetScale(kDeathTimeScale);
   co_await WaitSeconds(1);
   Time::SetScale(0);
-  if (MainManager::Instance->HoldsAnyGem() && MainManager::Instance->AreaCount < kLastArea) {
+  if (MainManager::Instance->HoldsAnyGem() && MainManager::Instance->AreaCount < MainManager::kLastArea) {
     ContinueWindow::Instance->ContinueWindowPop();
   } else {
     co_await Resulting();

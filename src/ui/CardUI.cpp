@@ -18,12 +18,11 @@
 
 namespace {
 
-constexpr int kLastArea = 5;
 constexpr float kMusicFade = 0.2f;
 constexpr float kFlashFade = 3;
 
 bool IsBossFloor() { return MainManager::Instance->FloorCount == MapManager::Instance->BossFloor; }
-bool IsLastArea() { return MainManager::Instance->AreaCount >= kLastArea; }
+bool IsLastArea() { return MainManager::Instance->AreaCount >= MainManager::kLastArea; }
 
 }  // namespace
 

@@ -28,7 +28,6 @@ namespace {
 
 using MapSize = MapManager::MapSize;
 
-constexpr int kLastArea = 5;
 constexpr int kLastTrialArea = 2;
 constexpr int kLastMeleeOnlyFloor = 2;
 
@@ -38,7 +37,7 @@ struct AreaMood {
   Color Motes;
 };
 
-constexpr std::array<AreaMood, kLastArea - 1> kAreaMoods{{
+constexpr std::array<AreaMood, MainManager::kLastArea - 1> kAreaMoods{{
     {"Area1", "", {0.8f, 1, 0.8f, 1}},
     {"Area2_Main", "Area2_Intro", {1, 0.8f, 0.8f, 1}},
     {"Area3_Main", "Area3_Intro", {0.8f, 0.8f, 1, 1}},
@@ -107,7 +106,7 @@ void ChargeTeleportFee(AccsessObject& nextTeleporter) {
 }  // namespace
 
 bool MapManager::IsNormalFloor() const {
-  return MainManager::Instance->FloorCount != BossFloor && MainManager::Instance->AreaCount < kLastArea;
+  return MainManager::Instance->FloorCount != BossFloor && MainManager::Instance->AreaCount < MainManager::kLastArea;
 }
 
 void MapManager::MapInstance(const FloorParameters& card) {
@@ -167,7 +166,7 @@ void MapManager::OpenFloor() {
     BG_Particle->StartColor = mood.Motes;
   }
   BGSetter::Instance->ShowArea(area);
-  if (area == kLastArea && MainManager::Instance->FloorCount == 1) {
+  if (area == MainManager::kLastArea && MainManager::Instance->FloorCount == 1) {
     EventManager::Instance->ReachTheArea5();
     BG_Particle->StartColor = kLastAreaMotes;
   }
