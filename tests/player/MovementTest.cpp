@@ -123,7 +123,8 @@ TEST_F(Movement, OnALedgeSheEitherStandsOrSlipsOff) {
   for (float overhang = 0.02f; overhang < 0.06f; overhang += 0.002f) {
     Lift({kEdge - overhang, 0.2f});
     Game.RunSeconds(1.5f);
-    EXPECT_TRUE(Player.b_Grounded || Player.Position().Y < -0.2f) << Concat(overhang, " hangs at ", Player.Position().X, ", ", Player.Position().Y);
+    EXPECT_TRUE(Player.b_Grounded || Player.Position().Y < -0.2f)
+        << Concat(overhang, " hangs at ", Player.Position().X, ", ", Player.Position().Y);
   }
 }
 
@@ -155,8 +156,7 @@ TEST_F(Movement, SheIsPutBackAfterFallingOutOrBeingBuried) {
   Game.Run();
   EXPECT_EQ(Player.Position(), Player.TeleportPos);
 
-  Player.RB2D->Kinematic = true;
-  Player.RB2D->Velocity = {};
+  Player.RB2D->SetEnabled(false);
   Player.Self().SetPosition({0, -1});
   Game.RunSeconds(2.9f);
   EXPECT_EQ(Player.Position().Y, -1);

@@ -150,6 +150,20 @@ TEST_F(Shots, APiercingArrowHitsItsFirstEnemyOnceAndEndsInTheSecond) {
   EXPECT_EQ(DamageTo(third), 0);
 }
 
+TEST_F(Shots, ALargeEnemysBodyStopsEvenAPiercingArrow) {
+  Player.FirstPenetrate = true;
+  EnemyBase& armoured = Dummy({-0.5f, 5});
+  const EnemyBase& behind = Dummy({-1, 5});
+  Lift();
+  Game.Tap();
+  const Ref<LightArrow_N> arrow = Arrows().at(0);
+  armoured.SetEnabled(false);
+  armoured.enemymode = EnemyBase::EnemyMode::Large;
+  Game.Run(8);
+  EXPECT_FALSE(arrow->Self().IsActive());
+  EXPECT_EQ(DamageTo(armoured) + DamageTo(behind), 0);
+}
+
 TEST_F(Shots, AnArrowEndsAtItsRangeOrSticksInTheWallAndFades) {
   Player.SetFlipped(true);
   Lift();
