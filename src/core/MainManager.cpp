@@ -17,8 +17,8 @@
 #include "ui/AccsessUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
-#include "world/EventManager.h"
 #include "world/MapManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 

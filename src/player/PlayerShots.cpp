@@ -15,7 +15,7 @@
 #include "player/Targets.h"
 #include "player/TouchInput.h"
 #include "player/WeaponMods.h"
-#include "world/EventManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/RewardedAdvert.h"
-#include "world/EventManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "platform/scene/Schema.h"
 #include "world/AccsessObject.h"
 #include "world/BGSetter.h"
-#include "world/EventManager.h"
 #include "world/MapManager.h"
 #include "world/ObjectRader.h"
 #include "world/TapStartRoot.h"
@@ -11,8 +10,13 @@
 #include "world/TutorialSystem.h"
 #include "world/map/MapLayout.h"
 #include "world/map/MapPointMaker.h"
+#include "world/story/EndRollCanvas.h"
+#include "world/story/EventManager.h"
+#include "world/story/Oblivex_Effect_Machine.h"
+#include "world/story/Oblivex_Effect_Vozo.h"
 
 void RegisterWorld(ComponentRegistry& registry) {
   registry.Add<AccsessObject, BGSetter, MapLayout, MapManager, MapPointMaker, ObjectRader>();
-  registry.Add<EventManager, TapStartRoot, TitleLogo, ToBeContinuedObj, TutorialSystem>();
+  registry.Add<TapStartRoot, TitleLogo, ToBeContinuedObj, TutorialSystem>();
+  registry.Add<EndRollCanvas, EventManager, Oblivex_Effect_Machine, Oblivex_Effect_Vozo>();
 }

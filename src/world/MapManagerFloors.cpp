@@ -20,9 +20,9 @@
 #include "ui/MainUI.h"
 #include "world/AccsessObject.h"
 #include "world/BGSetter.h"
-#include "world/EventManager.h"
 #include "world/FloorFurnisher.h"
 #include "world/MapManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 

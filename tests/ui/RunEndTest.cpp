@@ -11,7 +11,7 @@
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
-#include "world/EventManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 

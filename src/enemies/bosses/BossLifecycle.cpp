@@ -2,7 +2,6 @@
 
 #include "core/BGMPool.h"
 #include "core/ConfigHolder.h"
-#include "core/EffectManager.h"
 #include "core/FrameRateChecker.h"
 #include "core/MainManager.h"
 #include "core/ObjectPool.h"
@@ -16,16 +15,15 @@
 #include "enemies/bosses/BossGage.h"
 #include "enemies/bosses/BossWaits.h"
 #include "platform/Log.h"
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
-#include "player/ItemManager.h"
 #include "player/PlayerBase.h"
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
 #include "world/AccsessObject.h"
+#include "world/story/EventManager.h"
 
 namespace {
 
@@ -182,15 +180,7 @@ Routine EnemyBase::EndTraining() {
 Routine EnemyBase::YieldOblivex() {
   ActionStart();
   co_await WaitTime(3.5f);
-
-  if (const Ref<Object> machine = MainManager::FindTag("MapObj_TimeLerpMachine")) {
-    machine->Require<Animator>()->Play("TimeMachine_RD");
-  }
-  const Ref<Object> dropPoint = MainManager::FindTag("OblivexdropPoint");
-  const Vec2 position = dropPoint ? dropPoint->Position() : Position();
-  ItemManager::Instance->Oblivex_Instant()->SetPosition(position);
-  EffectManager::Instance->Explosion1Emit(position, 5, 0.5f, kMagenta);
-  SoundPool::Instance->PlaySound("Vanish1", 0, 1);
+  EventManager::DropOblivex();
 }
 
 Routine EnemyBase::BurstIntoSpoils() {

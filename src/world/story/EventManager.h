@@ -10,9 +10,15 @@ class EventManager : public Component {
 
   /// From the start of the staff roll to the run reset: the DavoDidav bonus needs no advert.
   bool OnEndrollAdSkip = false;
+
+  /// Set by the skip control.
   bool StaffRollSkip = false;
 
+  /// Vozo's ambush, which leads to the final battle with every gemstone held, and to Zeza's fall without.
   void ReachTheArea5();
+
+  /// The time machine wakes, and the Oblivex appears before it.
+  static void DropOblivex();
 
   /// The final shot, which starts the ending that the gemstones have earned.
   void Oblivex_ShotEvent();
@@ -26,9 +32,14 @@ class EventManager : public Component {
  private:
   void OnCreate() override { Instance.Claim(*this); }
 
+  // Arrival.cpp.
   Routine ReachTheArea5Coroutine();
+
+  // Endings.cpp.
   Routine BadEndCoroutine();
   Routine TrueEndCoroutine();
+
+  // StaffRoll.cpp.
   Routine StaffRoll();
   Routine StaffRollEnd();
 };
