@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "platform/scene/Schema.h"
 #include "player/DropGold_Energy.h"
+#include "player/Follower.h"
 #include "player/ItemManager.h"
 #include "player/LightArrow_N.h"
 #include "player/LineConnector.h"
@@ -12,6 +13,6 @@
 #include "player/WeaponMods.h"
 
 void RegisterPlayer(ComponentRegistry& registry) {
-  registry.Add<DropGold_Energy, ItemManager, LightArrow_N, LineConnector, Oblivex_Laser, PlayerBase, PlayerBlur,
-               SphereObject, TouchInput, WeaponMods>();
+  registry.Add<DropGold_Energy, Follower, ItemManager, LightArrow_N, LineConnector, Oblivex_Laser, PlayerBase,
+               PlayerBlur, SphereObject, TouchInput, WeaponMods>();
 }
