@@ -9,7 +9,7 @@
 namespace {
 
 /// Change it along with the way that effects are made, so that cached ones are made again.
-constexpr char kMethod[] = "effect 1\n";
+constexpr char kMethod[] = "effect 2\n";
 constexpr int kQuality = 4;
 constexpr float kWorkingLevel = -18;    // dB; SoX clips at full scale, so its effects need room
 constexpr double kOpeningFade = 0.002;  // seconds
@@ -58,7 +58,12 @@ class Line {
 Wave Synthesized(Line& line, size_t frames) {
   Wave silence;
   silence.Resize(frames);
-  return silence.Through("synth " + std::to_string(frames) + "s " + line.Clause());
+  Wave sum;
+  std::istringstream sources(line.Clause());
+  for (std::string source; std::getline(sources, source, ',');) {
+    sum.Add(silence.Through("synth " + std::to_string(frames) + "s " + source), 0);
+  }
+  return sum;
 }
 
 Wave Played(Line& line, size_t) {

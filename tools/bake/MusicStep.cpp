@@ -9,9 +9,9 @@
 namespace {
 
 /// Change it along with the way that music is made, so that cached pieces are made again.
-constexpr char kMethod[] = "music 1\n";
-constexpr int kQuality = 2;
-constexpr float kLoudness = -20;  // LUFS; leaves the effects room above the music
+constexpr char kMethod[] = "music 2\n";
+constexpr int kQuality = 4;
+constexpr float kLoudness = -21;  // LUFS; leaves the effects room above the music
 constexpr int kRingingBars = 2;   // how long a score may sound after its last bar
 constexpr char kPlaysOnce[] = "%%bake once";
 constexpr std::string_view kIntroSuffix = "Intro";

@@ -17,12 +17,6 @@ constexpr float kLoudnessOffset = -0.691f;
 float Rise(float along) { return (1 - std::cos(along * std::numbers::pi_v<float>)) / 2; }
 float Fall(float along) { return 1 - Rise(along); }
 
-float PeakOf(const Wave& wave) {
-  float peak = 0;
-  for (const float sample : wave.Samples) peak = std::max(peak, std::abs(sample));
-  return peak;
-}
-
 /// Gives a wave to SoX, whose noise and file serial numbers are made the same at every run.
 void RunSox(const Wave& input, const std::vector<std::string>& output, const std::string& effects) {
   const ScratchFolder scratch;
@@ -66,8 +60,14 @@ void Wave::Amplify(float decibels) {
   for (float& sample : Samples) sample *= gain;
 }
 
+float Wave::Peak() const {
+  float peak = 0;
+  for (const float sample : Samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
 void Wave::Normalize(float decibels) {
-  const float peak = PeakOf(*this);
+  const float peak = Peak();
   if (peak == 0) throw std::runtime_error("the sound is silent");
   Amplify(decibels - 20 * std::log10(peak));
 }
@@ -97,6 +97,6 @@ float Wave::Loudness() const {
 }
 
 void Wave::SaveOgg(const Path& file, int quality) const {
-  if (PeakOf(*this) > 1) throw std::runtime_error("the sound clips");
+  if (Peak() > 1) throw std::runtime_error("the sound clips");
   RunSox(*this, {"-C", std::to_string(quality), "--comment", "", file}, "");
 }

@@ -27,7 +27,9 @@ struct Wave {
 
   void Amplify(float decibels);
 
-  /// Brings the highest sample to a level. Throws when there is only silence.
+  float Peak() const;
+
+  /// Brings the peak to a level. Throws when there is only silence.
   void Normalize(float decibels);
 
   /// Multiplies the frames from `first` up to `end` by `gain`, which is given how far along they are, from 0 to 1.

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "platform/audio/SoundClip.h"
+#include "platform/resources/Resources.h"
+#include "support/Listening.h"
+#include "support/TestGame.h"
+
+namespace {
+
+struct Piece {
+  const char* Loop;
+  const char* Intro;
+  int BeatsInBar;
+  double Tempo;
+};
+
+constexpr Piece kPieces[] = {
+    {"Home_Main", "Home_Intro", 4, 84},    {"Area1", nullptr, 4, 112}, {"Area2_Main", "Area2_Intro", 4, 126},
+    {"Area3_Main", "Area3_Intro", 3, 120}, {"Area4", nullptr, 4, 144}, {"BossMain", "BossIntro", 4, 168},
+    {"Last", nullptr, 4, 168.75},
+};
+
+Wave Music(const std::string& name) { return Decode("Sounds/BGM/" + name); }
+double SecondsOf(const Wave& wave) { return static_cast<double>(wave.Frames()) / Wave::kRate; }
+
+/// The sharpest bend of the waveform; a click is a bend unlike those around it.
+float SharpestBend(const Wave& wave) {
+  const std::vector<float>& samples = wave.Samples;
+  const size_t frame = wave.Channels;
+  float sharpest = 0;
+  for (size_t i = 2 * frame; i < samples.size(); ++i) {
+    sharpest = std::max(sharpest, std::abs(samples[i] - 2 * samples[i - frame] + samples[i - 2 * frame]));
+  }
+  return sharpest;
+}
+
+void ExpectSeamless(const Wave& from, const Wave& into) {
+  constexpr double kSide = 0.25;
+  constexpr float kCodecError = 0.005f;
+  const Wave before = Excerpt(from, SecondsOf(from) - kSide, kSide);
+  const Wave after = Excerpt(into, 0, kSide);
+  Wave joined = before;
+  joined.Add(after, before.Frames());
+  const auto around = [&](double reach) { return Excerpt(joined, kSide - reach, 2 * reach); };
+
+  // The codec's small errors on the two sides are unrelated, so even a perfect cut bends a little.
+  const float usual = std::max(SharpestBend(before), SharpestBend(Excerpt(after, 0, 0.005)));
+  EXPECT_LT(SharpestBend(around(0.0001)), usual + kCodecError) << "a click";
+  EXPECT_GT(LevelOf(Excerpt(joined, kSide - 0.005, 0.005)), LevelOf(before) - 10) << "a gap before the join";
+  EXPECT_GT(LevelOf(Excerpt(joined, kSide, 0.005)), LevelOf(before) - 10) << "a gap after the join";
+}
+
+void ExpectWholeBars(const Wave& clip, const Piece& piece) {
+  const double beats = SecondsOf(clip) * piece.Tempo / 60;
+  EXPECT_NEAR(std::remainder(beats, piece.BeatsInBar), 0, 0.001);
+}
+
+/// The first group of each match of a pattern in the game's code.
+std::set<std::string> FoundInSources(const std::regex& pattern) {
+  std::set<std::string> found;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER)) {
+    if (file.path().extension() != ".cpp") continue;
+    const std::string code = ReadFile(file);
+    found.insert(std::sregex_token_iterator(code.begin(), code.end(), pattern, 1), {});
+  }
+  return found;
+}
+
+class ClipsTest : public testing::Test {
+  TestGame Game;
+};
+
+TEST_F(ClipsTest, EverySoundThatTheCodeNamesIsThere) {
+  const auto effects = FoundInSources(std::regex(R"re(Play\w*Sound\(\s*"(\w+)")re"));
+  const auto music = FoundInSources(std::regex(R"re(BGMStart\(\s*"(\w+)")re"));
+  ASSERT_THAT(effects, testing::Contains("DamageSE"));
+  ASSERT_THAT(music, testing::Contains("Last"));
+  for (const std::string& name : effects) EXPECT_TRUE(Resources::Load<SoundClip>("Sounds/SE/" + name)) << name;
+  for (const std::string& name : music) EXPECT_TRUE(Resources::Load<SoundClip>("Sounds/BGM/" + name)) << name;
+}
+
+TEST_F(ClipsTest, EffectsStartAndEndInSilenceEvenWhenSlowedAndCutShort) {
+  const std::map<std::string, double> slowest{{"Vanish1", 0.7}, {"ChargeMax", 0.7}, {"Explosion2", 0.8}};
+  for (const auto& clip : Resources::LoadAll<SoundClip>("Sounds/SE")) {
+    SCOPED_TRACE(clip->Name());
+    const Wave effect = Decode("Sounds/SE/" + clip->Name());
+    const double heard = SecondsOf(effect) * (slowest.contains(clip->Name()) ? slowest.at(clip->Name()) : 1);
+    EXPECT_LT(std::abs(effect.Samples.front()), effect.Peak() / 20);
+    EXPECT_LT(Excerpt(effect, heard - 0.001, 0.001).Peak(), 0.002f);
+  }
+}
+
+TEST_F(ClipsTest, LoopsLastAMinuteInWholeBarsAndJoinWithoutASeam) {
+  for (const Piece& piece : kPieces) {
+    SCOPED_TRACE(piece.Loop);
+    const Wave loop = Music(piece.Loop);
+    EXPECT_GE(SecondsOf(loop), 60);
+    ExpectWholeBars(loop, piece);
+    ExpectSeamless(loop, loop);
+    if (!piece.Intro) continue;
+
+    SCOPED_TRACE(piece.Intro);
+    const Wave intro = Music(piece.Intro);
+    ExpectWholeBars(intro, piece);
+    ExpectSeamless(intro, loop);
+  }
+}
+
+TEST_F(ClipsTest, TheTwelvePiecesAreWithinThreeDecibelsOfEachOther) {
+  std::map<float, std::string> byLoudness;
+  const auto clips = Resources::LoadAll<SoundClip>("Sounds/BGM");
+  ASSERT_EQ(clips.size(), 12u);
+  for (const auto& clip : clips) byLoudness[Music(clip->Name()).Loudness()] = clip->Name();
+  EXPECT_LT(byLoudness.rbegin()->first - byLoudness.begin()->first, 3) << testing::PrintToString(byLoudness);
+}
+
+TEST_F(ClipsTest, TheFinalBossEntersOnThreeAccentsOfTheMusic) {
+  constexpr double kWindow = 0.08;
+  constexpr double kEarly = 0.015;  // less than a frame
+  const Wave last = Music("Last");
+  for (const double moment : {5.7, 10.662, 11.02}) {
+    const float before = LevelOf(Excerpt(last, moment - kEarly - kWindow, kWindow));
+    EXPECT_GT(LevelOf(Excerpt(last, moment, kWindow)), before + 6) << moment;
+  }
+}
+
+TEST_F(ClipsTest, TheStaffRollLastsAboutTwoMinutesAndDiesAway) {
+  const Wave roll = Music("Endroll");
+  EXPECT_NEAR(SecondsOf(roll), 120, 10);
+  EXPECT_LT(Excerpt(roll, SecondsOf(roll) - 1, 1).Peak(), 0.001f);
+}
+
+}  // namespace
