@@ -14,9 +14,10 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {1, 1, 0, 5.9f}, {1, 1, 2, 6.5f}, {1, 1, 5, 5},    {1, 1, 6, 9},    {1, 2, 3, 6.5f},
-    {1, 2, 4, 7},    {2, 1, 1, 5.7f}, {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f}, {2, 1, 5, 5.9f},
-    {2, 2, 0, 6.4f}, {2, 2, 2, 7.6f}, {2, 2, 6, 7.5f}, {2, 3, 7, 8.3f},
+    {1, 1, 0, 5.9f}, {1, 1, 2, 6.5f}, {1, 1, 5, 5},     {1, 1, 6, 9},    {1, 2, 3, 6.5f}, {1, 2, 4, 7},
+    {2, 1, 1, 5.7f}, {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f},  {2, 1, 5, 5.9f}, {2, 2, 0, 6.4f}, {2, 2, 2, 7.6f},
+    {2, 2, 6, 7.5f}, {2, 3, 7, 8.3f}, {4, 1, 0, 13.7f}, {4, 1, 4, 3.8f}, {4, 2, 20, 12},  {4, 3, 3, 14},
+    {4, 3, 2, 6},    {4, 4, 20, 12},  {4, 5, 50, 13},
 };
 
 class BossShots : public testing::TestWithParam<int> {};
@@ -49,6 +50,6 @@ TEST_P(BossShots, FromTheIntroToTheSpoils) {
   arena.Shot(name + "then-spoils");
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2, 4));
 
 }  // namespace

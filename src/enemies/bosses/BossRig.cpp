@@ -48,9 +48,9 @@ void BossRig::TurnTo(const std::vector<float>& angles) {
   }
 }
 
-void BossRig::Shatter(float burstSize) {
-  for (size_t i = 1; i < BossParts.size(); ++i) {
-    EffectManager::Instance->Explosion1Emit(BossParts[i]->Position(), 3, burstSize, kWhite);
-    BossParts[i]->SetActive(false);
+void BossRig::Shatter(const std::vector<Ref<Object>>& parts, float burstSize) {
+  for (size_t i = 1; i < parts.size(); ++i) {
+    EffectManager::Instance->Explosion1Emit(parts[i]->Position(), 3, burstSize, kWhite);
+    parts[i]->SetActive(false);
   }
 }

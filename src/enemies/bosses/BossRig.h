@@ -49,7 +49,8 @@ class BossRig {
   void Step();
 
   /// Blows up and hides every part but the centre.
-  void Shatter(float burstSize);
+  void Shatter(float burstSize) { Shatter(BossParts, burstSize); }
+  static void Shatter(const std::vector<Ref<Object>>& parts, float burstSize);
 
  private:
   void Parts_Move() { MoveTo(PartsMoveTargetPos); }

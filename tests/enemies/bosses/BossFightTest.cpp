@@ -6,6 +6,8 @@
 #include "enemies/EnemyManager.h"
 #include "enemies/bosses/area1/Area1Boss.h"
 #include "enemies/bosses/area2/Area2Boss.h"
+#include "enemies/bosses/area4/Area4Boss.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/UiRect.h"
 #include "player/PlayerBase.h"
@@ -27,6 +29,7 @@ struct BossCase {
 constexpr BossCase kBosses[] = {
     {.Area = 1, .Phases = 2},
     {.Area = 2, .Phases = 3},
+    {.Area = 4, .Phases = 5},
 };
 
 bool HasControl() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }
@@ -232,6 +235,37 @@ TEST(Area2Boss, CarriesItsBeamsInAndLeavesRoomBetweenThem) {
   for (const Ref<EnemyLaser> laser : arena.Lasers()) {
     EXPECT_THAT(std::abs(laser->Position().X), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.8f)));
   }
+}
+
+TEST(Area4Boss, OpensAndClosesItsRingLosesItsWallAndThenTheRing) {
+  struct Stance {
+    float Radius;
+    float RingSpin;
+    float CentreSpin;
+    bool Walled = false;
+  };
+  constexpr Stance kPhases[] = {{3, 0.3f, 0, true}, {0.9f, 0.3f, -0.3f}, {3, -0.3f, 0}, {0.9f, -0.3f, 0.15f}};
+
+  BossArena arena(4, Visit::Floor);
+  const Ref<Area4Boss> boss = arena.Boss->Require<Area4Boss>();
+  const Ref<Object> centre = boss->BossParts.front();
+  const Ref<Object> hour = boss->BossParts.back();
+  arena.AwaitBattle();
+  for (const Stance& stance : kPhases) {
+    SCOPED_TRACE(arena.Boss->NowPhase);
+    arena.RunSeconds(10);
+    const Vec2 hourWas = hour->Position();
+    const float centreWas = centre->Angle();
+    arena.Run(100);
+    EXPECT_NEAR(hour->Position().Length(), stance.Radius, 0.001f);
+    EXPECT_LT(Distance(hour->Position(), Rotated(hourWas, 100 * stance.RingSpin)), 0.01f);
+    EXPECT_NEAR(centre->Angle() - centreWas, 100 * stance.CentreSpin, 0.01f);
+    EXPECT_EQ(Physics::LineCast({-1, 0}, {1, 0}, LayerMask::Named("Ground")).has_value(), stance.Walled);
+    EXPECT_TRUE(hour->IsActive());
+    arena.BreakGauge();
+  }
+  EXPECT_FALSE(hour->IsActive());
+  EXPECT_EQ(centre->Angle(), 0);
 }
 
 }  // namespace

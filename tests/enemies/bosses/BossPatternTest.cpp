@@ -56,6 +56,19 @@ constexpr PatternCase kCases[] = {
     {.Area = 2, .Phase = 2, .Pattern = 5, .Seconds = 14.3f, .Squares = 60, .Lasers = 40},
     {.Area = 2, .Phase = 2, .Pattern = 6, .Seconds = 9.1f, .Deltas = 400},
     {.Area = 2, .Phase = 3, .Pattern = 7, .Seconds = 20, .Deltas = 600, .Lasers = 6, .Endless = true},
+
+    {.Area = 4, .Phase = 1, .Pattern = 0, .Seconds = 14.3f, .Circles = 672, .Lasers = 16},
+    {.Area = 4, .Phase = 1, .Pattern = 1, .Seconds = 11.8f, .Circles = 480, .Squares = 120},
+    {.Area = 4, .Phase = 1, .Pattern = 2, .Seconds = 14.3f, .Circles = 672, .Lasers = 4},
+    {.Area = 4, .Phase = 1, .Pattern = 4, .Seconds = 16.3f, .Circles = 768, .Lasers = 16},
+    {.Area = 4, .Phase = 2, .Pattern = 20, .Seconds = 19.8f, .Deltas = 384, .Lasers = 4, .Endless = true},
+    {.Area = 4, .Phase = 3, .Pattern = 0, .Seconds = 17.3f, .Circles = 672, .Lasers = 16},
+    {.Area = 4, .Phase = 3, .Pattern = 1, .Seconds = 14.8f, .Circles = 480, .Squares = 120},
+    {.Area = 4, .Phase = 3, .Pattern = 2, .Seconds = 17.3f, .Circles = 672, .Lasers = 4},
+    {.Area = 4, .Phase = 3, .Pattern = 3, .Seconds = 14.8f, .Circles = 480, .Squares = 120},
+    {.Area = 4, .Phase = 3, .Pattern = 4, .Seconds = 19.3f, .Circles = 768, .Lasers = 16},
+    {.Area = 4, .Phase = 4, .Pattern = 20, .Seconds = 19.6f, .Deltas = 800, .Lasers = 4, .Endless = true},
+    {.Area = 4, .Phase = 5, .Pattern = 50, .Seconds = 10.8f, .Deltas = 736, .Lasers = 8, .Endless = true},
 };
 // clang-format on
 
