@@ -1,9 +1,15 @@
 #pragma once
 
 #include "platform/routines/Routine.h"
+#include "platform/scene/Time.h"
 
-// The two waits that bosses are timed with. A loop that counts frames must not count paused ones, and so waits with
-// `MainManager::WaitFrameTimeScale` instead.
+// The waits that bosses are timed with.
 
 constexpr Wait WaitTime(float seconds) { return WaitSeconds(seconds); }
 constexpr Wait WaitFrame() { return EndOfFrame(); }
+
+/// For a loop that counts frames: it sits a pause out first.
+inline Routine WaitRunningFrame() {
+  while (Time::IsStopped()) co_await NextFrame();
+  co_await EndOfFrame();
+}
