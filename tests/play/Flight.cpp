@@ -41,6 +41,10 @@ constexpr float kDangerCost = 1.5f;
 constexpr float kWishWorth = 0.7f;
 constexpr float kFlickCost = 0.04f;
 
+/// On the way somewhere, each move may seem this much worse than it is. Round a corner no single dash gains anything,
+/// and she would hang there for good.
+constexpr float kDoubt = 0.15f;
+
 /// Moves a point as far as the terrain lets it, sliding along what it meets.
 void Slide(Vec2& position, Vec2& velocity, float seconds) {
   for (const Vec2 axes : {Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 1}}) {
@@ -75,14 +79,15 @@ void Flight::Steer(Finger& finger, const Intent& intent) {
   Make(best, finger);
 }
 
-std::optional<float> Flight::CostOf(const Move& move, const Finger& finger, const Intent& intent) const {
+std::optional<float> Flight::CostOf(const Move& move, const Finger& finger, const Intent& intent) {
   const PlayerBase& player = *PlayerBase::Instance;
   if (move.How == Gesture::Rest && finger.IsDown()) return std::nullopt;
   if (move.How == Gesture::Hold && (player.b_Grounded || (finger.IsDown() && !player.b_Chargeng))) return std::nullopt;
 
   const bool lifts = move.How == Gesture::Tap || move.How == Gesture::Flick;
   const int lead = (lifts && !finger.IsDown() ? kPressFrames : 0) + (move.How == Gesture::Flick ? kDragFrames : 0);
-  return CostOfPath(move, lead, intent.Caution) - Preference(move, intent.Wants);
+  const float doubt = intent.Wants == Wish::Travel ? Hand.Float(0, kDoubt) : 0;
+  return CostOfPath(move, lead, intent.Caution) + doubt - Preference(move, intent.Wants);
 }
 
 /// She stays where she is for the lead, flies for the move's frames, and is then taken to hover.

@@ -43,7 +43,7 @@ class Flight {
   };
 
   /// Nothing for a move that cannot be made now.
-  std::optional<float> CostOf(const Move& move, const Finger& finger, const Intent& intent) const;
+  std::optional<float> CostOf(const Move& move, const Finger& finger, const Intent& intent);
   float CostOfPath(const Move& move, int leadFrames, float caution) const;
   static float Preference(const Move& move, Wish wish);
   void Make(const Move& move, Finger& finger);

@@ -56,7 +56,7 @@ Ref<Object> OpenTeleporter() {
 }  // namespace
 
 Pilot::Pilot(Road road, uint64_t seed)
-    : Whim(seed), Wings(Way, Dangers, seed + 1), Bow(seed + 2), Screens(Hand, seed + 3) {
+    : Whim(seed), Dangers(seed + 1), Wings(Way, Dangers, seed + 2), Bow(seed + 3), Screens(Hand, seed + 4) {
   const int area = Whim.Int(2, MainManager::kLastArea - 1);
   const int floor = Whim.Int(1, MapManager::Instance->BossFloor);
   if (road == Road::BadEnding) FallLevel = area * 100 + floor * 10;

@@ -12,8 +12,11 @@
 
 namespace {
 
-/// A quarter of a second.
-constexpr int kReactionFrames = 15;
+// From a quarter of a second to three quarters.
+constexpr int kQuickestFrames = 15;
+constexpr int kSlowestFrames = 45;
+
+constexpr float kMisjudgedDegrees = 12;
 
 /// How far from the archer things are followed.
 constexpr float kAttention = 2.5f;
@@ -77,11 +80,14 @@ void Threats::See(const Object& object, Hazard hazard) {
   hazard.Angle = object.Angle();
 
   Sighting& last = Sightings[&object];
-  const bool isNew = last.LastFrame == 0 || Distance(last.Position, hazard.Position) > kLeap;
-  hazard.Velocity = (hazard.Position - last.Position) / Clock::kStep;
+  if (last.LastFrame == 0 || Distance(last.Position, hazard.Position) > kLeap) {
+    last.NoticedFrame = Frame + Eye.Int(kQuickestFrames, kSlowestFrames);
+    last.Error = Eye.Float(-kMisjudgedDegrees, kMisjudgedDegrees);
+  }
+  hazard.Velocity = Rotated(hazard.Position - last.Position, last.Error) / Clock::kStep;
   hazard.Turn = AngleBetween(last.Angle, hazard.Angle) / Clock::kStep;
-  last = {hazard.Position, hazard.Angle, isNew ? Frame : last.FirstFrame, Frame};
-  if (Frame - last.FirstFrame >= kReactionFrames) Hazards.push_back(hazard);
+  last = {hazard.Position, hazard.Angle, last.NoticedFrame, Frame, last.Error};
+  if (Frame >= last.NoticedFrame) Hazards.push_back(hazard);
 }
 
 float Threats::DangerAt(Vec2 point, float seconds) const {
