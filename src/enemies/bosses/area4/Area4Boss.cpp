@@ -118,5 +118,5 @@ Routine Area4Boss::AttackPreRotate(RingRotateMode Setringringrotatemode, float S
   RingRotateMaxSpeed = SetRingRotateMaxSpeed;
   RingRotateSpeed = SetRingRotateSpeed;
   CenterRotateSpeed = SetCenterRotateSpeed;
-  while (NowRingDistance != RingDistance || RingRotateNowSpeed != RingRotateMaxSpeed) co_await WaitFrame();
+  while (NowRingDistance != RingDistance || RingRotateNowSpeed != RingRotateMaxSpeed) co_await WaitRunningFrame();
 }
