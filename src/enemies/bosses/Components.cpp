@@ -4,6 +4,7 @@
 #include "enemies/bosses/BossGage.h"
 #include "enemies/bosses/area1/Area1Boss.h"
 #include "enemies/bosses/area2/Area2Boss.h"
+#include "enemies/bosses/area3/Area3Boss.h"
 #include "enemies/bosses/area4/Area4Boss.h"
 #include "platform/scene/Schema.h"
 
@@ -11,5 +12,6 @@ void RegisterBosses(ComponentRegistry& registry) {
   registry.Add<AreaBossTemplate, BossExplosion, BossGage>();
   registry.Add<Area1Boss>();
   registry.Add<Area2Boss>();
+  registry.Add<Area3Boss>();
   registry.Add<Area4Boss>();
 }

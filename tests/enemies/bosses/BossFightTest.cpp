@@ -29,6 +29,7 @@ struct BossCase {
 constexpr BossCase kBosses[] = {
     {.Area = 1, .Phases = 2},
     {.Area = 2, .Phases = 3},
+    {.Area = 3, .Phases = 4},
     {.Area = 4, .Phases = 5},
 };
 
@@ -266,6 +267,61 @@ TEST(Area4Boss, OpensAndClosesItsRingLosesItsWallAndThenTheRing) {
   }
   EXPECT_FALSE(hour->IsActive());
   EXPECT_EQ(centre->Angle(), 0);
+}
+
+TEST(Area3Boss, ItsHuntingLasersHitInTheOpenButNotInCover) {
+  // The lasers follow her until they fire, so cover is the only answer to them.
+  for (const auto& [place, hit] : {std::pair(Vec2{0, -2.9f}, true), std::pair(Vec2{1.08f, -0.65f}, false)}) {
+    BossArena arena(3, Visit::Floor);
+    arena.AwaitBattle();
+    PlayerBase& archer = *PlayerBase::Instance;
+    const int life = archer.PlayerLife;
+    arena.StartPattern(3);
+    ASSERT_TRUE(arena.RunUntil([&] { return !arena.Lasers().empty(); }));
+
+    const bool fromLeft = arena.Lasers().front()->Position().X < 0;
+    archer.Self().SetPosition({fromLeft ? place.X : -place.X, place.Y});
+    archer.Debug_Inbinsible = false;
+    arena.RunSeconds(6);
+    EXPECT_EQ(archer.PlayerLife < life, hit);
+  }
+}
+
+TEST(Area3Boss, TradesItsBlocksForWallsThatCloseAndPunishWhoeverIsOutside) {
+  BossArena arena(3, Visit::Floor);
+  const auto blocks = [] {
+    return TestGame::At("MapManager/InstantMap/GimickBlock1")->IsActive() +
+           TestGame::At("MapManager/InstantMap/GimickBlock2")->IsActive();
+  };
+  const auto laserHeights = [&](Vec2 archer, float seconds) {
+    for (int frame = 0; frame < seconds / Clock::kStep; ++frame) {
+      PlayerBase::Instance->Self().SetPosition(archer);
+      arena.Run();
+    }
+    std::vector<float> heights;
+    for (const Ref<EnemyLaser> laser : arena.Lasers()) heights.push_back(laser->Position().Y);
+    return heights;
+  };
+  const auto wallAt = [](float height) { return testing::FloatNear(height, 0.01f); };
+  const auto punishesAboveAndBelow = [&](Vec2 archer) {
+    const std::vector<float> heights = laserHeights(archer, 2);
+    const auto above = std::count_if(heights.begin(), heights.end(), [](float y) { return y > 0; });
+    return std::pair(above > 2, std::ssize(heights) - above > 2);
+  };
+
+  arena.AwaitBattle();
+  EXPECT_EQ(blocks(), 2);
+  arena.BreakGauge();
+  EXPECT_EQ(blocks(), 0);
+  EXPECT_THAT(laserHeights({2, 0}, 33), testing::UnorderedElementsAre(wallAt(2), wallAt(2), wallAt(-2), wallAt(-2)));
+  EXPECT_EQ(punishesAboveAndBelow({2, 2.5f}), std::pair(true, false));
+  EXPECT_EQ(punishesAboveAndBelow({2, -2.5f}), std::pair(false, true));
+
+  arena.BreakGauge();
+  EXPECT_EQ(blocks(), 2);
+  EXPECT_EQ(arena.Logged("AttackPattern_4"), 1);
+  arena.BreakGauge();
+  EXPECT_EQ(blocks(), 0);
 }
 
 }  // namespace
