@@ -6,6 +6,7 @@
 #include "enemies/bosses/area2/Area2Boss.h"
 #include "enemies/bosses/area3/Area3Boss.h"
 #include "enemies/bosses/area4/Area4Boss.h"
+#include "enemies/bosses/area5/Area5Boss.h"
 #include "platform/scene/Schema.h"
 
 void RegisterBosses(ComponentRegistry& registry) {
@@ -14,4 +15,5 @@ void RegisterBosses(ComponentRegistry& registry) {
   registry.Add<Area2Boss>();
   registry.Add<Area3Boss>();
   registry.Add<Area4Boss>();
+  registry.Add<Area5Boss>();
 }
