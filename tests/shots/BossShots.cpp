@@ -14,12 +14,24 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {1, 1, 0, 5.9f}, {1, 1, 2, 6.5f}, {1, 1, 5, 5},    {1, 1, 6, 9},    {1, 2, 3, 6.5f},   {1, 2, 4, 7},
-    {2, 1, 1, 5.7f}, {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f}, {2, 1, 5, 5.9f}, {2, 2, 0, 6.4f},   {2, 2, 2, 7.6f},
-    {2, 2, 6, 7.5f}, {2, 3, 7, 8.3f}, {3, 1, 0, 5},    {3, 1, 1, 7},    {3, 1, 3, 7.7f},   {3, 1, 6, 12.5f},
-    {3, 2, 11, 9},   {3, 3, 4, 8.2f}, {3, 3, 2, 8},    {3, 3, 3, 6.2f}, {3, 4, 12, 11.8f}, {4, 1, 0, 13.7f},
-    {4, 1, 4, 3.8f}, {4, 2, 20, 12},  {4, 3, 3, 14},   {4, 3, 2, 6},    {4, 4, 20, 12},    {4, 5, 50, 13},
+    {1, 1, 0, 5.9f},   {1, 1, 2, 6.5f}, {1, 1, 5, 5},     {1, 1, 6, 9},    {1, 2, 3, 6.5f},   {1, 2, 4, 7},
+    {2, 1, 1, 5.7f},   {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f},  {2, 1, 5, 5.9f}, {2, 2, 0, 6.4f},   {2, 2, 2, 7.6f},
+    {2, 2, 6, 7.5f},   {2, 3, 7, 8.3f}, {3, 1, 0, 5},     {3, 1, 1, 7},    {3, 1, 3, 7.7f},   {3, 1, 6, 12.5f},
+    {3, 2, 11, 9},     {3, 3, 4, 8.2f}, {3, 3, 2, 8},     {3, 3, 3, 6.2f}, {3, 4, 12, 11.8f}, {4, 1, 0, 13.7f},
+    {4, 1, 4, 3.8f},   {4, 2, 20, 12},  {4, 3, 3, 14},    {4, 3, 2, 6},    {4, 4, 20, 12},    {4, 5, 50, 13},
+    {5, 1, 11, 12.6f}, {5, 1, 12, 13},  {5, 1, 14, 6.3f}, {5, 2, 21, 12},  {5, 3, 13, 10.6f}, {5, 3, 14, 15},
+    {5, 4, 41, 12},    {5, 5, 51, 13},
 };
+
+void ShootPatterns(BossArena& arena, int area) {
+  for (const Moment& moment : kMoments) {
+    if (moment.Area != area) continue;
+    while (arena.Boss->NowPhase < moment.Phase) arena.BreakGauge();
+    arena.StartPattern(moment.Pattern);
+    arena.RunSeconds(moment.Seconds);
+    arena.Shot(Concat("boss", area, "-phase", moment.Phase, "-pattern", moment.Pattern));
+  }
+}
 
 class BossShots : public testing::TestWithParam<int> {};
 
@@ -33,13 +45,7 @@ TEST_P(BossShots, FromTheIntroToTheSpoils) {
   arena.Shot(name + "gauge");
   arena.AwaitBattle();
 
-  for (const Moment& moment : kMoments) {
-    if (moment.Area != area) continue;
-    while (arena.Boss->NowPhase < moment.Phase) arena.BreakGauge();
-    arena.StartPattern(moment.Pattern);
-    arena.RunSeconds(moment.Seconds);
-    arena.Shot(Concat(name, "phase", moment.Phase, "-pattern", moment.Pattern));
-  }
+  ShootPatterns(arena, area);
 
   while (!arena.Boss->isDestroy) arena.BreakGauge();
   arena.RunSeconds(1.9f);
@@ -52,5 +58,31 @@ TEST_P(BossShots, FromTheIntroToTheSpoils) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2, 3, 4));
+
+TEST(LastBossShots, FromTheOpeningShotToTheTimeMachine) {
+  BossArena arena(5, BossArena::Visit::Floor);
+  arena.RunSeconds(0.6f);
+  arena.Shot("boss5-guard");
+  arena.RunSeconds(7);
+  arena.Shot("boss5-intro");
+  arena.AwaitBattle();
+  ShootPatterns(arena, 5);
+
+  arena.BreakGauge();
+  arena.RunSeconds(2);
+  arena.Shot("boss5-then-defeat");
+  arena.RunSeconds(5);
+  arena.Shot("boss5-then-time-machine");
+}
+
+TEST(LastBossShots, APhaseOpener) {
+  BossArena arena(5, BossArena::Visit::Training);
+  arena.AwaitBattle();
+  arena.BreakGauge();
+  arena.RunSeconds(6.5f);
+  arena.Shot("boss5-opener-charge");
+  arena.RunSeconds(2.5f);
+  arena.Shot("boss5-opener-beam");
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr int kLastArea = 5;
 constexpr int kHighestPattern = 51;
 
 }  // namespace
@@ -20,7 +21,13 @@ constexpr int kHighestPattern = 51;
 BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGame(options) {
   PassTitle();
   PlayerBase::Instance->Debug_Inbinsible = true;
-  if (visit == Visit::Floor) {
+  const Ref<Object> enemies = EnemyManager::Instance->EnemyPool;
+  if (visit == Visit::Floor && area == kLastArea) {
+    MainManager& run = *MainManager::Instance;
+    run.YellowGem = run.BlueGem = run.RedGem = run.GreenGem = 1;
+    EnterFloor(area, 1);
+    if (!RunUntil([&] { return enemies->ChildCount() > 0; })) throw std::runtime_error("the last boss did not come");
+  } else if (visit == Visit::Floor) {
     EnterFloor(area, MapManager::Instance->BossFloor);
   } else {
     MainManager::Instance->BossTrainingMode = true;
@@ -28,7 +35,6 @@ BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGa
     MapManager::Instance->BossTrainingSetup(area);
     BGSetter::Instance->ShowArea(area);
   }
-  const Ref<Object> enemies = EnemyManager::Instance->EnemyPool;
   if (!RunUntil([] { return !MapManager::Instance->isMapInstanting; }) || enemies->ChildCount() != 1) {
     throw std::runtime_error("the boss is not alone in its arena");
   }
@@ -37,6 +43,15 @@ BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGa
 
 void BossArena::AwaitBattle() {
   if (!RunUntil([this] { return PatternsChosen() > 0; })) throw std::runtime_error("the battle did not start");
+}
+
+bool BossArena::ArcherHits() {
+  const float life = Boss->EnemyLife;
+  for (int tap = 0; tap < 100 && Boss->EnemyLife == life; ++tap) {
+    Tap();
+    RunSeconds(0.2f);
+  }
+  return Boss->EnemyLife < life;
 }
 
 void BossArena::BreakGauge() {
@@ -49,6 +64,9 @@ void BossArena::BreakGauge() {
 }
 
 void BossArena::StartPattern(int number) {
+  if (Boss->bosstype == EnemyBase::BossType::Vozo && !RunUntil([this] { return !Boss->FixedInbisible; })) {
+    throw std::runtime_error("the phase opener did not end");
+  }
   const std::string name = Concat("AttackPattern_", number);
   Boss->LaserALlElase(true);
   EnemyBulletPool::Instance->AllPooling(true);
@@ -74,3 +92,5 @@ std::vector<Ref<EnemyLaser>> BossArena::Lasers() const {
   }
   return lasers;
 }
+
+bool HasControl() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }

@@ -12,16 +12,20 @@ class BossArena : public TestGame {
 
   Ref<EnemyBase> Boss;
 
-  /// The last boss has no floor of her own, and can only be met here in training.
+  /// The last boss's floor is the arrival in her area, with every gemstone.
   BossArena(int area, Visit visit, const GameOptions& options = {});
 
   /// Waits out the intro, up to the frame in which the first pattern starts.
   void AwaitBattle();
 
+  /// Jumps and shoots from where she stands. False if no arrow has hurt the boss after twenty seconds.
+  bool ArcherHits();
+
   /// Waits until the boss can be hurt, and empties its gauge with one hit.
   void BreakGauge();
 
-  /// Stops what the boss is doing, clears the air and starts one of its patterns.
+  /// Stops what the boss is doing, clears the air and starts one of its patterns. The last boss's phase
+  /// openers are not patterns, and are waited out.
   void StartPattern(int number);
 
   /// How many patterns the boss has chosen so far.
@@ -30,3 +34,5 @@ class BossArena : public TestGame {
   /// The boss's lasers that are out of the pool.
   std::vector<Ref<EnemyLaser>> Lasers() const;
 };
+
+bool HasControl();

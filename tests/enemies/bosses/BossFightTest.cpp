@@ -33,23 +33,12 @@ constexpr BossCase kBosses[] = {
     {.Area = 4, .Phases = 5},
 };
 
-bool HasControl() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }
 int BulletsInFlight() { return EnemyBulletPool::Instance->BulletCount; }
 Ref<Object> Gauge() { return TestGame::At("BossGage/BossLifeGageRoot"); }
 
 int StocksShown() {
   const auto& stocks = Gauge()->Require("StockRoot")->Children();
   return std::count_if(stocks.begin(), stocks.end(), [](const Object* stock) { return stock->IsActive(); });
-}
-
-/// Jumps and shoots from where she stands until an arrow has hurt the boss.
-bool ArcherHits(BossArena& arena) {
-  const float life = arena.Boss->EnemyLife;
-  for (int tap = 0; tap < 100 && arena.Boss->EnemyLife == life; ++tap) {
-    arena.Tap();
-    arena.RunSeconds(0.2f);
-  }
-  return arena.Boss->EnemyLife < life;
 }
 
 void Defeat(BossArena& arena) {
@@ -73,7 +62,7 @@ TEST_P(EveryBoss, IsFoughtOnItsFloorFromTheIntroToTheSpoils) {
   for (int phase = 1; phase <= phases; ++phase) {
     SCOPED_TRACE(phase);
     EXPECT_EQ(StocksShown(), phases - phase);
-    EXPECT_TRUE(ArcherHits(arena));
+    EXPECT_TRUE(arena.ArcherHits());
     EXPECT_TRUE(Camera::Main()->View().Contains(arena.Boss->Require("PartsRoot/Center")->Position()));
     EXPECT_FLOAT_EQ(Gauge()->Require<UiRect>("MainGage")->Size.Y,
                     800 * arena.Boss->EnemyLife / arena.Boss->EnemyLifeMax);

@@ -85,6 +85,21 @@ constexpr PatternCase kCases[] = {
     {.Area = 4, .Phase = 3, .Pattern = 4, .Seconds = 19.3f, .Circles = 768, .Lasers = 16},
     {.Area = 4, .Phase = 4, .Pattern = 20, .Seconds = 19.6f, .Deltas = 800, .Lasers = 4, .Endless = true},
     {.Area = 4, .Phase = 5, .Pattern = 50, .Seconds = 10.8f, .Deltas = 736, .Lasers = 8, .Endless = true},
+
+    {.Area = 5, .Phase = 1, .Pattern = 11, .Seconds = 17, .Circles = 324, .Squares = 72, .Deltas = 36, .Lasers = 8},
+    {.Area = 5, .Phase = 1, .Pattern = 12, .Seconds = 15.6f, .Circles = 24, .Squares = 528, .Deltas = 36, .Lasers = 4},
+    {.Area = 5, .Phase = 1, .Pattern = 13, .Seconds = 19.9f, .Circles = 24, .Squares = 72, .Deltas = 36, .Lasers = 103},
+    {.Area = 5, .Phase = 1, .Pattern = 14, .Seconds = 20.2f, .Circles = 24, .Squares = 72, .Deltas = 260, .Lasers = 7},
+    {.Area = 5, .Phase = 2, .Pattern = 21, .Seconds = 14.5f, .Circles = 168, .Deltas = 336, .Lasers = 1,
+     .Endless = true},
+    {.Area = 5, .Phase = 3, .Pattern = 11, .Seconds = 17.6f, .Circles = 660, .Squares = 120, .Deltas = 60, .Lasers = 10},
+    {.Area = 5, .Phase = 3, .Pattern = 12, .Seconds = 16.2f, .Circles = 60, .Squares = 576, .Deltas = 60, .Lasers = 6},
+    {.Area = 5, .Phase = 3, .Pattern = 13, .Seconds = 20.5f, .Circles = 60, .Squares = 120, .Deltas = 60, .Lasers = 113},
+    {.Area = 5, .Phase = 3, .Pattern = 14, .Seconds = 20.8f, .Circles = 60, .Squares = 120, .Deltas = 508, .Lasers = 9},
+    {.Area = 5, .Phase = 4, .Pattern = 41, .Seconds = 14.5f, .Circles = 140, .Squares = 168, .Deltas = 280, .Lasers = 1,
+     .Endless = true},
+    {.Area = 5, .Phase = 5, .Pattern = 51, .Seconds = 15, .Circles = 216, .Squares = 196, .Deltas = 216, .Lasers = 4,
+     .Endless = true},
 };
 // clang-format on
 

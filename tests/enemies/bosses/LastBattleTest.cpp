@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "enemies/EnemyBase.h"
+#include "enemies/EnemyBulletPool.h"
+#include "enemies/EnemyLaser.h"
+#include "enemies/bosses/area5/Area5Boss.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Follower.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
+#include "support/BossArena.h"
+#include "ui/GameOverWindow.h"
+
+namespace {
+
+using testing::IsEmpty;
+using Mode = Follower::MovingMode;
+
+struct LastBattle : BossArena {
+  Ref<Area5Boss> Vozo = Boss->Require<Area5Boss>();
+  Ref<Follower> Zeza = Vozo->PlayerFollower_s;
+
+  explicit LastBattle(Visit visit = Visit::Training) : BossArena(5, visit) {}
+
+  bool IsBeamOn() const {
+    return !Lasers().empty() && Lasers().front()->laserstatus == EnemyLaser::LaserStatus::Shooting;
+  }
+};
+
+TEST(LastBattle, RunsFromTheOpeningShotThroughFivePhasesToTheOblivex) {
+  LastBattle battle(BossArena::Visit::Floor);
+  PlayerBase& player = *PlayerBase::Instance;
+  player.Debug_Inbinsible = false;
+  const int life = player.PlayerLife = 2;
+  ASSERT_TRUE(battle.RunUntil([&] { return battle.IsBeamOn(); }, 0.2f));
+  battle.RunSeconds(2);
+  EXPECT_EQ(player.PlayerLife, life) << "Zeza takes the opening shot";
+  EXPECT_FALSE(HasControl());
+
+  battle.AwaitBattle();
+  EXPECT_GT(player.PlayerLife, life);
+  EXPECT_TRUE(HasControl());
+  player.Debug_Inbinsible = true;
+  battle.Zeza->Attack = 0;
+
+  for (const int opener : {11, 21, 11, 41, 51}) {
+    SCOPED_TRACE(battle.Boss->NowPhase);
+    EXPECT_GT(battle.Logged(Concat("AttackPattern_", opener)), battle.Boss->NowPhase == 3 ? 1 : 0);
+    EXPECT_TRUE(battle.ArcherHits());
+
+    const int chosen = battle.PatternsChosen();
+    battle.BreakGauge();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.PatternsChosen() > chosen || battle.Boss->isDestroy; }));
+  }
+  EXPECT_TRUE(HasControl());
+
+  battle.RunSeconds(6);
+  const Ref<Object> drops = MainManager::Instance->DropItemPool;
+  ASSERT_EQ(drops->ChildCount(), 1);
+  EXPECT_TRUE(drops->Children().front()->Require<WeaponMods>()->IsOblivex());
+  EXPECT_EQ(MainManager::FindTag("MapObj_TimeLerpMachine")->Require<Animator>()->State(), "TimeMachine_RD");
+  EXPECT_EQ(battle.Vozo->actionanim, Area5Boss::ActionAnim::Damage);
+  EXPECT_TRUE(MainManager::Instance->HoldsEveryGem());
+
+  // Zeza and the spheres outlive her.
+  const std::vector<Ref<Object>> spheres = battle.Vozo->Spheres.SphereList;
+  const Ref<Object> boss = MainManager::FindTag("Boss_Area5");
+  boss->Send("EndDestroy");
+  boss->Destroy();
+  battle.Run();
+  EXPECT_EQ(battle.Zeza->movingmode, Mode::BattleEnd);
+  for (const Ref<Object> sphere : spheres) EXPECT_EQ(sphere->Require<SpriteRenderer>()->Tint, kWhite);
+  EXPECT_THAT(battle.Faults, IsEmpty());
+}
+
+TEST(LastBattle, WonInTrainingLeavesNobodyBehind) {
+  LastBattle battle;
+  battle.AwaitBattle();
+  while (!battle.Boss->isDestroy) battle.BreakGauge();
+  const Ref<Object> sphere = battle.Vozo->Spheres.Red();
+
+  ASSERT_TRUE(battle.RunUntil([] { return GameOverWindow::Instance->WindowElaseWaiting; }));
+  EXPECT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 0);
+  battle.RunSeconds(3);
+  GameOverWindow::Instance->WindowCloseStart();
+  ASSERT_TRUE(battle.RunUntil(HasControl));
+  EXPECT_FALSE(battle.Boss || battle.Zeza || sphere);
+  EXPECT_THAT(battle.Faults, IsEmpty());
+}
+
+TEST(LastBattle, AnOpenersBeamHurtsOnlyOutsideZezasShields) {
+  for (const bool sheltered : {true, false}) {
+    SCOPED_TRACE(sheltered);
+    LastBattle battle;
+    battle.AwaitBattle();
+    battle.BreakGauge();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.Zeza->movingmode == Mode::Battle_Shield; }));
+    EXPECT_EQ(battle.Vozo->Vozo->Position(), Vec2{});
+
+    PlayerBase& player = *PlayerBase::Instance;
+    const Vec2 shelter = battle.Zeza->FollowerRoot->Position();
+    const int life = player.PlayerLife;
+    player.Debug_Inbinsible = false;
+    ASSERT_TRUE(battle.RunUntil([&] {
+      player.Self().SetPosition(sheltered ? shelter : -shelter);
+      player.RB2D->Velocity = {};
+      return battle.Lasers().empty() || player.PlayerLife < life;
+    }));
+    EXPECT_EQ(player.PlayerLife == life, sheltered);
+    EXPECT_TRUE(battle.Boss->FixedInbisible);
+  }
+}
+
+TEST(LastBattle, HoldsStillInAPauseAndLeavesNothingBehindABrokenGauge) {
+  LastBattle battle;
+  battle.AwaitBattle();
+  const auto bullets = [] { return EnemyBulletPool::Instance->BulletCount; };
+  while (!battle.Boss->isDestroy) {
+    SCOPED_TRACE(battle.Boss->NowPhase);
+    ASSERT_TRUE(battle.RunUntil([&] { return !battle.Lasers().empty() && bullets() > 0; }));
+
+    const auto state = [&] {
+      return std::tuple(bullets(), battle.Lasers().at(0)->Self().Angle(), battle.Vozo->Spheres.Green()->Position(),
+                        battle.Zeza->FollowerRoot->Position());
+    };
+    Time::SetScale(0);
+    battle.Run();
+    const auto paused = state();
+    battle.RunSeconds(10);
+    EXPECT_EQ(state(), paused);
+    Time::SetScale(1);
+
+    // Her opener fires its laser only after three seconds, and no bullets at all.
+    battle.BreakGauge();
+    EXPECT_FALSE(battle.RunUntil([&] { return bullets() > 0 || !battle.Lasers().empty(); }, 2.9f));
+  }
+}
+
+TEST(LastBattle, ZezaHoldsHerFireWithoutATargetAndHurtsVozoOnceSheHasOne) {
+  LastBattle battle;
+  const Ref<Object> target = battle.Vozo->Vozo;
+  target->SetTag("NonActiveEnemy");
+  battle.AwaitBattle();
+  EXPECT_FALSE(battle.RunUntil([&] { return battle.Zeza->Body.Chargeng; }, 10));
+
+  // Vozo holds still, so that no arrow can miss.
+  target->SetTag("ActiveEnemy");
+  battle.Vozo->StopAllRoutines();
+  battle.Vozo->Body.Draw();
+  ASSERT_TRUE(battle.RunUntil([&] { return battle.Zeza->Body.ShotEndMove; }));
+  battle.RunSeconds(2);
+  const int arrow = FloorToInt(PlayerBase::Instance->Attack * 0.3f);
+  EXPECT_GT(arrow, 0);
+  EXPECT_EQ(battle.Boss->EnemyLifeMax - battle.Boss->EnemyLife, 3 * arrow);
+}
+
+}  // namespace
