@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyBase.h"
+#include "player/PlayerBase.h"
 #include "support/BossArena.h"
 
 namespace {
@@ -11,22 +12,33 @@ struct Moment {
   int Phase;
   int Pattern;
   float Seconds;
+
+  /// Where the archer is put first; otherwise she stays where she is.
+  std::optional<Vec2> Perch{};
 };
 
+constexpr Vec2 kInnerArm{0.6f, -0.6f};
+constexpr Vec2 kOuterArm{1.1f, -0.6f};
+constexpr Vec2 kLedge{2.1f, -0.3f};
+
+// clang-format off
 constexpr Moment kMoments[] = {
-    {1, 1, 0, 5.9f},   {1, 1, 2, 6.5f}, {1, 1, 5, 5},     {1, 1, 6, 9},    {1, 2, 3, 6.5f},   {1, 2, 4, 7},
-    {2, 1, 1, 5.7f},   {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f},  {2, 1, 5, 5.9f}, {2, 2, 0, 6.4f},   {2, 2, 2, 7.6f},
-    {2, 2, 6, 7.5f},   {2, 3, 7, 8.3f}, {3, 1, 0, 5},     {3, 1, 1, 7},    {3, 1, 3, 7.7f},   {3, 1, 6, 12.5f},
-    {3, 2, 11, 9},     {3, 3, 4, 8.2f}, {3, 3, 2, 8},     {3, 3, 3, 6.2f}, {3, 4, 12, 11.8f}, {4, 1, 0, 13.7f},
-    {4, 1, 4, 3.8f},   {4, 2, 20, 12},  {4, 3, 3, 14},    {4, 3, 2, 6},    {4, 4, 20, 12},    {4, 5, 50, 13},
-    {5, 1, 11, 12.6f}, {5, 1, 12, 13},  {5, 1, 14, 6.3f}, {5, 2, 21, 12},  {5, 3, 13, 10.6f}, {5, 3, 14, 15},
-    {5, 4, 41, 12},    {5, 5, 51, 13},
+    {1, 1, 0, 5.9f}, {1, 1, 2, 6.5f}, {1, 1, 5, 5}, {1, 1, 6, 9}, {1, 2, 3, 6.5f}, {1, 2, 4, 7},
+    {2, 1, 1, 5.7f}, {2, 1, 3, 7.5f}, {2, 1, 4, 7.3f}, {2, 1, 5, 5.9f}, {2, 2, 0, 6.4f}, {2, 2, 2, 7.6f},
+    {2, 2, 6, 7.5f}, {2, 3, 7, 8.3f},
+    {3, 1, 1, 7}, {3, 1, 0, 5, kInnerArm}, {3, 1, 3, 7.7f, kOuterArm}, {3, 1, 6, 12.5f, kInnerArm},
+    {3, 2, 11, 12, kLedge}, {3, 3, 4, 8.2f, kInnerArm}, {3, 3, 2, 8}, {3, 3, 3, 6.2f}, {3, 4, 12, 11.8f, kLedge},
+    {4, 1, 0, 13.7f}, {4, 1, 4, 3.8f}, {4, 2, 20, 12}, {4, 3, 3, 14}, {4, 3, 2, 6}, {4, 4, 20, 12}, {4, 5, 50, 13},
+    {5, 1, 11, 12.6f}, {5, 1, 12, 13}, {5, 1, 14, 6.3f}, {5, 2, 21, 12}, {5, 3, 13, 10.6f}, {5, 3, 14, 15},
+    {5, 4, 41, 12}, {5, 5, 51, 13},
 };
+// clang-format on
 
 void ShootPatterns(BossArena& arena, int area) {
   for (const Moment& moment : kMoments) {
     if (moment.Area != area) continue;
     while (arena.Boss->NowPhase < moment.Phase) arena.BreakGauge();
+    if (moment.Perch) PlayerBase::Instance->Self().SetPosition(*moment.Perch);
     arena.StartPattern(moment.Pattern);
     arena.RunSeconds(moment.Seconds);
     arena.Shot(Concat("boss", area, "-phase", moment.Phase, "-pattern", moment.Pattern));
