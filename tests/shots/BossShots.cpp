@@ -93,8 +93,13 @@ TEST(LastBossShots, APhaseOpener) {
   arena.BreakGauge();
   arena.RunSeconds(6.5f);
   arena.Shot("boss5-opener-charge");
-  arena.RunSeconds(2.5f);
-  arena.Shot("boss5-opener-beam");
+
+  const Ref<Object> zeza = arena.Boss->Require("Follower_Root/Parts_Root");
+  for (int frame = 0; frame < 150; ++frame) {
+    PlayerBase::Instance->Self().SetPosition(zeza->Position() + Vec2{0.2f, 0});
+    arena.Run();
+  }
+  arena.Shot("boss5-opener-shelter");
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ constexpr float kFadeStep = 1.0f / kFadeSteps;
 
 }  // namespace
 
-Routine Area5Boss::WaitFrame() {
-  while (Time::IsStopped()) co_await NextFrame();
-  co_await EndOfFrame();
-}
-
 Routine Area5Boss::AttackReset() {
   Log::Debug("AttackReset");
   Spheres.SphereRotateSpeed = VozoSpheres::kUsualRotateSpeed;
@@ -121,7 +116,7 @@ Routine Area5Boss::MainShot1(MainShot shot) {
 }
 
 Routine Area5Boss::AwaitMainShot() {
-  while (MainShotCharge) co_await WaitFrame();
+  while (MainShotCharge) co_await WaitRunningFrame();
   co_await WaitTime(1.5f);
 }
 

@@ -25,6 +25,10 @@ constexpr float kGlowAlpha = 0.3f;
 /// The share of the way to its colour that the glow goes in a second.
 constexpr float kGlowRate = 3;
 
+/// Her wings take only a tinge of the phase's colour, or bullets of that colour would be lost against them.
+constexpr Color kWingViolet{0.8f, 0.55f, 1};
+constexpr float kWingTinge = 0.4f;
+
 constexpr EnemyLaserParams kOpeningShot{.SetSize = 0.5f, .ShotEndTime = 0.1f};
 constexpr Color kSpentSphere{0.25f, 0.25f, 0.25f, 1};
 
@@ -84,8 +88,10 @@ void Area5Boss::OnFrame() {
   const int phase = Fight.Phase;
   const bool lit = ShieldEffectEnabled && phase >= 1 && phase <= std::ssize(kPhaseColors);
   const Color color = lit ? kPhaseColors[phase - 1] : kClearBlack;
-  BlendGlow(*ShieldEffect, color.WithAlpha(color.A * kGlowAlpha));
-  for (int wing = 0; wing < std::ssize(Wings); ++wing) BlendGlow(*Wings[wing], wing < phase ? color : kClearBlack);
+  BlendGlow(*ShieldEffect, lit ? color.WithAlpha(kGlowAlpha) : kClearBlack);
+  for (int wing = 0; wing < std::ssize(Wings); ++wing) {
+    BlendGlow(*Wings[wing], lit && wing < phase ? Lerp(kWingViolet, color, kWingTinge) : kClearBlack);
+  }
   Trail->Emitting = lit;
   Trail->StartColor = color;
 }

@@ -63,9 +63,6 @@ class Area5Boss : public Component {
   void ReleaseCompany();
 
   // The steps that the patterns share: Area5Attacks.cpp.
-
-  /// Holds through a pause, then waits for the end of the frame.
-  static Routine WaitFrame();
   Routine AttackReset();
 
   /// Opens every phase but the first: one vast beam, from which only Zeza's shields give cover.
