@@ -33,8 +33,8 @@ constexpr Vec2 kLeapForce{45, 45};
 constexpr Vec2 kEmbraceOffset{-0.05f, 0};
 constexpr float kEmbraceSpeed = 6;
 
-void SpawnEffect(std::string_view name, Vec2 position) {
-  Scene::Spawn(Resources::Load<Template>(Concat("Effect/", name)), position);
+void SpawnEffect(std::string_view name, Vec2 position, Ref<Object> parent = {}) {
+  Scene::Spawn(Resources::Load<Template>(Concat("Effect/", name)), position, 0, parent);
 }
 
 Routine Pulse() {
@@ -62,6 +62,7 @@ Routine UndoVozo() {
 
   boss->Send("EndDestroy");
   boss->Destroy();
+  SpawnEffect("Dawn", {}, MainManager::Instance->MapObjPool);
 }
 
 /// The two float down from wherever the battle left them, and land face to face.
@@ -103,6 +104,7 @@ Routine Embrace(Ref<Follower> zeza, Ref<Object> body) {
   player.Self().SetPosition(MoveToward(player.Position(), arms, kEmbraceSpeed * Time::Delta()));
   player.actionanim = PlayerBase::ActionAnim::Event_Hug;
   zeza->movingmode = Follower::MovingMode::Event_Hug;
+  SpawnEffect("Embrace", arms, MainManager::Instance->MapObjPool);
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "core/BGMPool.h"
+#include "core/ZoomCamera2D.h"
+#include "enemies/EnemyManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/widgets/UiImage.h"
+#include "player/Follower.h"
+#include "support/Story.h"
+#include "ui/GameOverWindow.h"
+
+namespace {
+
+using namespace Story;
+using namespace Windows;
+using testing::IsEmpty;
+
+constexpr std::string_view kSkipPrompt = "MapManager/InstantMap/SkipControl/Prompt";
+
+float SkipGauge() { return TestGame::At(kSkipPrompt)->Require<UiImage>("Gauge/Fill")->FillAmount; }
+Vec2 CameraPosition() { return ZoomCamera2D::Instance->Position(); }
+
+void AwaitResults(TestGame& game, std::string_view title, float seconds) {
+  ASSERT_TRUE(game.RunUntil([] { return IsShown(kResultsClose); }, seconds));
+  EXPECT_EQ(TextAt("GameOverWindow/GameOverWindow/Title").Text, title);
+  game.RunSeconds(0.7f);
+}
+
+/// From the results, through the DavoDidav window, to the archer standing in the base.
+void GoHome(TestGame& game) {
+  CloseResults(game);
+  game.Hold(kCountButton);
+  game.RunSeconds(6);
+  game.Hold(kCountButton);
+  Await(game, HasControl);
+  game.RunSeconds(1);
+
+  const PlayerBase& player = *PlayerBase::Instance;
+  EXPECT_EQ(MainManager::Instance->FloorCount, 0);
+  EXPECT_TRUE(player.b_controll_enabled);
+  EXPECT_TRUE(player.b_Grounded);
+  EXPECT_EQ(player.actionanim, PlayerBase::ActionAnim::Idle);
+  EXPECT_LT(Distance(CameraPosition(), player.Position()), 1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(EventManager::Instance->OnEndrollAdSkip);
+  EXPECT_THAT(game.Faults, IsEmpty());
+}
+
+void ReachStaffRoll(TestGame& game) {
+  Arrive(game, kEveryGem);
+  EarnOblivex(game);
+  FireFinalShot(game);
+  AwaitStaffRoll(game);
+}
+
+TEST(Arrival, WithEveryGemstoneVozoFights) {
+  TestGame game;
+  Arrive(game, kEveryGem);
+  game.RunSeconds(11.5f);
+  EXPECT_FALSE(MainManager::FindTag("Boss_Area5"));
+  game.RunSeconds(1);
+  EXPECT_TRUE(MainManager::FindTag("Boss_Area5"));
+  EXPECT_FALSE(Scene::FindByName("Event_Vozo_F"));
+  EXPECT_FALSE(HasControl());
+
+  Await(game, HasControl);
+  EXPECT_TRUE(MainManager::Instance->HoldsEveryGem());
+  EXPECT_FALSE(Scene::FindByName("Event_Zeza"));
+  EXPECT_THAT(game.Faults, IsEmpty());
+}
+
+TEST(Arrival, WithoutThemZezaFallsAndTheOblivexIsLeft) {
+  for (const Gems& gems : {kNoGreenGem, Gems{0, 0, 0, 0}, Gems{1, 2, 1, 1}}) {
+    SCOPED_TRACE(testing::PrintToString(gems));
+    TestGame game;
+    Arrive(game, gems);
+    PlayerBase& player = *PlayerBase::Instance;
+    player.Debug_Inbinsible = false;
+
+    Await(game, [] { return Time::Scale() < 1; });
+    const Ref<Object> zeza = Scene::FindByName("Event_Zeza");
+    for (int gem = 0; gem < 4; ++gem) {
+      EXPECT_EQ(zeza->Require(Concat("Boss_Sphere_", gem + 1))->IsActive(), gems[gem] == 1);
+    }
+    EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+    game.RunSeconds(4.6f);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+
+    Await(game, HasControl, 12);
+    EXPECT_EQ(player.PlayerLife, player.PlayerMaxLife);
+    EXPECT_EQ(player.actionanim, PlayerBase::ActionAnim::Event_Follow);
+    EXPECT_LT(Distance(player.Position(), zeza->Position()), 0.02f);
+    EXPECT_FALSE(EnemyManager::Instance->EnemyDestroyWait);
+    ASSERT_EQ(Scene::Tagged("ActiveEnemy").size(), 1u);
+    EXPECT_EQ(Scene::Tagged("ActiveEnemy")[0]->Name, "TargetPoint");
+    ASSERT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
+    EXPECT_TRUE(MainManager::Instance->DropItemPool->Children()[0]->Require<WeaponMods>()->IsOblivex());
+  }
+}
+
+TEST(Endings, TheBadOneStopsTheClockAndLeadsHomeWithNoStaffRoll) {
+  TestGame game;
+  Arrive(game, kNoGreenGem);
+  EarnOblivex(game);
+  FireFinalShot(game);
+  EXPECT_EQ(game.Logged("Oblivex Bad"), 1);
+  EXPECT_FALSE(GameOverWindow::Instance->TimeCountEnabled);
+  game.RunSeconds(7.9f);
+  EXPECT_FALSE(IsShown(kResultsClose));
+
+  AwaitResults(game, "Oblive\nContinue", 1);
+  GoHome(game);
+  EXPECT_FALSE(Scene::FindByName("Oblivex_Effect_Machine"));
+  EXPECT_EQ(Prefs::GetInt("StaffrollReach"), 0);
+}
+
+TEST(Endings, TheTrueOneEndsInAnEmbraceFromAnywhereInTheArena) {
+  for (const Vec2 place : {Vec2{-0.3f, -1.8f}, Vec2{3.1f, 2.9f}, Vec2{-3.1f, 0}}) {
+    SCOPED_TRACE(Concat(place.X, ", ", place.Y));
+    TestGame game;
+    Arrive(game, kEveryGem);
+    EarnOblivex(game);
+    PlayerBase& player = *PlayerBase::Instance;
+    player.Self().SetPosition(place);
+    game.Run(2);
+    FireFinalShot(game);
+    // The effect needs no enemy to find its place.
+    if (place.X < -1) Scene::Tagged("ActiveEnemy").back()->SetTag("NonActiveEnemy");
+
+    const Ref<Follower> zeza = MainManager::FindTag("Follower_Root")->Require<Follower>();
+    Await(game, [&] { return zeza->movingmode == Follower::MovingMode::Event_Hug; });
+    game.RunSeconds(2);
+    EXPECT_EQ(player.actionanim, PlayerBase::ActionAnim::Event_Hug);
+    EXPECT_NEAR(zeza->FollowerRoot->Position().X - player.Position().X, 0.05f, 0.02f);
+    EXPECT_FALSE(MainManager::FindTag("Boss_Area5"));
+    EXPECT_FALSE(HasControl());
+  }
+}
+
+TEST(StaffRoll, TheFirstCannotBeSkippedKeepsTimeWithItsMusicAndCountsOnceHome) {
+  TestGame game;
+  ReachStaffRoll(game);
+  game.Hold(TestGame::Field(), 10);
+  EXPECT_FALSE(IsShown(kSkipPrompt));
+  EXPECT_EQ(SkipGauge(), 0);
+
+  const Vec2 end = MainManager::FindTag("EndRollCameraEndPos")->Position();
+  Await(
+      game, [&] { return CameraPosition() == end; }, 130);
+  const AudioSource& music = *BGMPool::Instance->BGMSourceList[0];
+  EXPECT_NEAR(music.Clip->Length() - music.PlayPosition(), 2.582f, 0.1f);
+  game.RunSeconds(5.9f);
+  EXPECT_FALSE(IsShown(kResultsClose));
+
+  AwaitResults(game, "GlimmerHaven", 1);
+  EXPECT_TRUE(EventManager::Instance->OnEndrollAdSkip);
+  EXPECT_EQ(Prefs::GetInt("StaffrollReach"), 0);
+  GoHome(game);
+  EXPECT_EQ(Prefs::GetInt("StaffrollReach"), 1);
+}
+
+TEST(StaffRoll, LaterOnesAreSkippedByThreeHoldTimesOfPressing) {
+  TestGame game({.Saved = {{"StaffrollReach", 1}}});
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    ReachStaffRoll(game);
+    game.RunSeconds(6);
+    EXPECT_TRUE(IsShown(kSkipPrompt));
+    game.Hold(TestGame::Field(), 2.5f);
+    game.RunSeconds(1);
+    EXPECT_NEAR(SkipGauge(), 0.5f, 0.03f);
+    EXPECT_FALSE(EventManager::Instance->StaffRollSkip);
+
+    game.Hold(TestGame::Field(), 1.6f);
+    AwaitResults(game, "GlimmerHaven", 1.5f);
+    GoHome(game);
+  }
+}
+
+}  // namespace
