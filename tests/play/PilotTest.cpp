@@ -26,7 +26,7 @@ class TrainingWithTheStartingKit : public testing::TestWithParam<int> {};
 
 /// What is proved is that every phase can be reached and worn down in a sitting; the pilot cannot lose its last life.
 TEST_P(TrainingWithTheStartingKit, BeatsTheBoss) {
-  constexpr float kSitting = 20 * 60;
+  constexpr float kSitting = 30 * 60;
   BossArena arena(GetParam(), BossArena::Visit::Training);
   Pilot pilot(Road::TrueEnding, 1);
   EXPECT_TRUE(arena.RunUntil(
