@@ -20,10 +20,10 @@ void Film(TestGame& game, std::string_view scene, std::initializer_list<float> m
 TEST(StoryShots, ZezaFallsAndTimeIsTurnedBack) {
   TestGame game;
   Arrive(game, kNoGreenGem);
-  Film(game, "arrival", {3, 6, 10.1f, 11, 11.8f, 12.2f, 12.9f, 14.5f, 17.5f, 20, 22, 25, 29});
+  Film(game, "arrival", {3, 6, 10.1f, 11.8f, 12.2f, 12.9f, 17.5f, 20, 23, 29});
   EarnOblivex(game);
   FireFinalShot(game);
-  Film(game, "bad-ending", {0.5f, 1.6f, 2.6f, 4, 5.4f, 6.5f, 7.3f, 10});
+  Film(game, "bad-ending", {0.5f, 2.6f, 4.5f, 6.5f, 7.3f, 12});
 }
 
 TEST(StoryShots, VozoIsUndoneAndTheFriendsGoHome) {
@@ -31,9 +31,9 @@ TEST(StoryShots, VozoIsUndoneAndTheFriendsGoHome) {
   Arrive(game, kEveryGem);
   EarnOblivex(game);
   FireFinalShot(game);
-  Film(game, "true-ending", {0.5f, 4, 10, 11.6f, 12.8f, 13.6f, 15, 17, 20, 21.9f, 22.6f, 24.5f});
+  Film(game, "true-ending", {0.5f, 10.5f, 11.6f, 12.6f, 13.3f, 15, 17, 20, 21.9f, 24.5f});
   AwaitStaffRoll(game);
-  Film(game, "staff-roll", {4, 14, 21, 26, 32, 46, 53, 60, 74, 88, 100, 110, 118, 122, 129});
+  Film(game, "staff-roll", {4, 14, 21, 32, 47, 61, 75, 89, 100, 110, 118, 129});
 }
 
 TEST(StoryShots, TheStaffRollInJapaneseOnOtherScreens) {

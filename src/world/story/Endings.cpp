@@ -23,6 +23,9 @@ constexpr float kPulseQuickening = 0.8f;
 constexpr float kPitchPerPulse = 1.0f / 40;
 
 constexpr int kDescentFrames = 300;
+
+/// They fly at 1 unit a second, but an archer who is farther off than this hurries, so as not to miss the embrace.
+constexpr float kDescentReach = 4.9f;
 constexpr Vec2 kArcherLanding{-0.26f, -1.8f};
 constexpr Vec2 kZezaLanding{0.26f, -1.8f};
 constexpr float kGentleGravity = 0.3f;
@@ -78,9 +81,10 @@ Routine Descend(Ref<Follower> zeza, Ref<Object> body) {
   player.SetFlipped(player.Position().X > 0);
   picture->FlipX = body->Position().X <= 0;
 
+  const float pace = std::max(1.0f, Distance(player.Position(), kArcherLanding) / kDescentReach);
   for (int frame = 0; frame < kDescentFrames; ++frame) {
     player.RB2D->GravityScale = 0;
-    player.Self().SetPosition(MoveToward(player.Position(), kArcherLanding, Time::Delta()));
+    player.Self().SetPosition(MoveToward(player.Position(), kArcherLanding, pace * Time::Delta()));
     body->SetPosition(MoveToward(body->Position(), kZezaLanding, Time::Delta()));
     co_await EndOfFrame();
   }

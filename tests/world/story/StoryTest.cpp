@@ -31,8 +31,6 @@ void AwaitResults(TestGame& game, std::string_view title, float seconds) {
 void GoHome(TestGame& game) {
   CloseResults(game);
   game.Hold(kCountButton);
-  game.RunSeconds(6);
-  game.Hold(kCountButton);
   Await(game, HasControl);
   game.RunSeconds(1);
 
