@@ -9,6 +9,9 @@
 /// Copies of templates that are used again and again. A copy is free while it is not active.
 class CopyPool {
  public:
+  /// Where copies are made in advance.
+  static constexpr Vec2 kOutOfSight{-10000, -10000};
+
   /// The first free copy, placed and then activated, or a new one under `home`.
   Ref<Object> Take(const Asset<Template>& original, Vec2 position, float angle, Object& home);
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr Vec2 kOutOfSight{-10000, -10000};
 constexpr Vec2 kScatter{0.15f, 0.2f};
 
 /// By pop type.
@@ -23,7 +22,7 @@ void DamageUI::OnCreate() {
   // Numbers that were showing when the last scene ended never counted themselves out.
   PopUICount = 0;
   if (!PrePool) return;
-  for (int i = 0; i < PooledCount; ++i) GetPooled(DamagePop, Position() + kOutOfSight);
+  for (int i = 0; i < PooledCount; ++i) GetPooled(DamagePop, Position() + CopyPool::kOutOfSight);
   for (Object* number : Self().Children()) ReleasePooled(number);
 }
 

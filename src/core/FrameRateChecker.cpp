@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kLongestBattle = 3599;
 constexpr float kNearlyFullRate = 54;
 
 }  // namespace
@@ -31,7 +30,7 @@ void FrameRateChecker::BossTimerReset() {
 }
 
 void FrameRateChecker::OnFrame() {
-  if (BossBattleTimer) BossBattleTime = std::clamp(BossBattleTime + Time::Delta(), 0.0f, kLongestBattle);
+  if (BossBattleTimer) BossBattleTime = std::clamp(BossBattleTime + Time::Delta(), 0.0f, kLongestClock);
   if (!isActive) return;
   FinalFrame = framechecktype == FrameCheckType::Average ? Window.Measure() : RateOfThisFrame();
   text->Text = Concat(FinalFrame, "\n", EnemyBulletPool::Instance->BulletCount, "\n", ClockText(BossBattleTime));

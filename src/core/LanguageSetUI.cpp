@@ -33,7 +33,7 @@ void LanguageSetUI::Describe(Schema<LanguageSetUI>& schema) {
 }
 
 void LanguageSetUI::Choose(ConfigHolder::SetLanguage language) {
-  MainUI::Instance->ButtonSE1();
+  MainUI::ButtonSE1();
   ConfigHolder::Instance->setlanguage = language;
   ConfigHolder::Instance->ConfigSave();
 
@@ -49,13 +49,13 @@ void LanguageSetUI::Choose(ConfigHolder::SetLanguage language) {
 }
 
 void LanguageSetUI::SubmitPush_Down() {
-  SubmitPush.isPush = true;
-  MainUI::Instance->ButtonSE3();
+  isSubmitPush = true;
+  MainUI::ButtonSE3();
 }
 
 void LanguageSetUI::OnFrame() {
-  if (SubmitPush.Advance(kHoldSeconds)) Submit();
-  SubmitFill->FillAmount = SubmitPush.Fill(kHoldSeconds);
+  if (SubmitPushTime.Advance(isSubmitPush, kHoldSeconds)) Submit();
+  SubmitFill->FillAmount = SubmitPushTime.Fill(kHoldSeconds);
   if (!SubmitButton->IsActiveSelf()) return;
   const float step = kEntranceSpeed * Time::RealDelta();
   SubmitButton->SetScale(MoveToward(SubmitButton->Scale(), {1, 1}, step));
@@ -63,8 +63,9 @@ void LanguageSetUI::OnFrame() {
 }
 
 void LanguageSetUI::Submit() {
-  MainUI::Instance->ButtonSE2();
-  SubmitPush.Clear();
+  MainUI::ButtonSE2();
+  isSubmitPush = false;
+  SubmitPushTime.Reset();
   Prefs::SetInt("FirstLanguageSet", 1);
   Self().Destroy();
 }

@@ -15,7 +15,7 @@ class LanguageSetUI : public Component {
   void PushButton_JP() { Choose(ConfigHolder::SetLanguage::Japanese); }
   void PushButton_EN() { Choose(ConfigHolder::SetLanguage::English); }
   void SubmitPush_Down();
-  void SubmitPush_Up() { SubmitPush.isPush = false; }
+  void SubmitPush_Up() { isSubmitPush = false; }
   void Submit();
 
  private:
@@ -32,5 +32,6 @@ class LanguageSetUI : public Component {
   Ref<UiText> Button_EN_Text;
   Ref<CanvasGroup> SubmitCanvasGroup;
   Color SelectColor = kMagenta;
-  HoldTimer SubmitPush;
+  bool isSubmitPush = false;
+  HoldTimer SubmitPushTime;
 };

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kArrows = 200;
 constexpr int kPickups = 100;
-constexpr Vec2 kOutOfSight{-10000, -10000};
 
 }  // namespace
 
@@ -23,8 +22,8 @@ void ObjectPool::Prefill() {
   if (!PrePool) return;
   const Asset<Template> arrow = Resources::Load<Template>("PlayerAttack/LightArrow/LightArrow");
   const Asset<Template> pickup = Resources::Load<Template>("MapObj/DropGoldEnergy");
-  for (int i = 0; i < kArrows; ++i) GetPooled(arrow, kOutOfSight)->Name = "LightArrow";
-  for (int i = 0; i < kPickups; ++i) GetPooled(pickup, kOutOfSight);
+  for (int i = 0; i < kArrows; ++i) GetPooled(arrow, CopyPool::kOutOfSight)->Name = "LightArrow";
+  for (int i = 0; i < kPickups; ++i) GetPooled(pickup, CopyPool::kOutOfSight);
   AllPooling();
 }
 

@@ -8,10 +8,13 @@ class SpriteRenderer;
 /// The short blink of colour over the field that marks hits, breaks and floor clears.
 class ScreenEffectManager : public Component {
  public:
+  /// Real seconds.
+  static constexpr float kBlink = 0.03f;
+
   static inline Singleton<ScreenEffectManager> Instance;
 
   /// Shows the colour for that many real seconds.
-  void ScreenEffect_Basic(float SetEffectTime = 0.03f, Color SetColor = kWhite);
+  void ScreenEffect_Basic(float SetEffectTime = kBlink, Color SetColor = kWhite);
   void EffectAllElase() { Basic->SetActive(false); }
 
  private:

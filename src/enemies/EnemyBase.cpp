@@ -141,7 +141,7 @@ void EnemyBase::FillLife(float baseLife) {
 
 void EnemyBase::OnFrame() {
   if (EnemyLife > 0) {
-    if (enemymode == EnemyMode::Large && CoreRoot->ChildCount() == 0) EnemyDestroy(false, false);
+    if (enemymode == EnemyMode::Large && CoreRoot->ChildCount() == 0) EnemyDestroy(kDeathExplosionDamage, false, false);
     ActPointPer = Debuff_Freeze ? FreezeDownActPer : 1;
     if (!Activate) {
       ActivateTime += Time::Delta();
@@ -201,9 +201,9 @@ void EnemyBase::ContactAttack() {
   if (touched && touched->Self().HasTag("PlayerHitBox")) PlayerBase::Instance->Damage();
 }
 
-void EnemyBase::DropItemSetting(int gold, int energy) {
-  DropGold = gold;
-  DropEnergy = energy;
+void EnemyBase::DropItemSetting(int SetGold, int SetEnergy) {
+  DropGold = SetGold;
+  DropEnergy = SetEnergy;
 }
 
 void EnemyBase::NNN() {

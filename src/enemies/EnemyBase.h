@@ -91,7 +91,7 @@ class EnemyBase : public Component {
   void ContactAttack();
 
   /// Sets how many pickups the death drops.
-  void DropItemSetting(int gold, int energy);
+  void DropItemSetting(int SetGold, int SetEnergy);
 
   /// Switches the polygon and the circle collider on.
   void NNN();
@@ -102,12 +102,15 @@ class EnemyBase : public Component {
   Ref<Object> LaserInstant_obj(const EnemyLaserParams& params);
 
   /// Ends the lasers that this enemy still owns: at once, or by letting them shrink.
-  void LaserALlElase(bool quickPool);
+  void LaserALlElase(bool QuickPool);
 
   /// Fires the aim lines that this enemy holds.
   void LaserAllShot();
 
  private:
+  /// What a death explosion deals at a strength of 100 percent.
+  static constexpr float kDeathExplosionDamage = 10;
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -130,7 +133,7 @@ class EnemyBase : public Component {
   void LifeBarReload();
   void BossGageSet();
   void BreakGauge();
-  void EnemyDestroy(bool critical, bool byExplosion);
+  void EnemyDestroy(float _SetDefaultDamage, bool _SetCritical, bool _SetExplosion);
   void ExplosionSE();
   void ItemDrop();
 
@@ -148,7 +151,7 @@ class EnemyBase : public Component {
   void DebuffTimeCheck();
   void ChainLightning(int damage);
   void ElementalExpEffect();
-  void ExplodeOnNeighbours(bool critical);
+  void ExplodeOnNeighbours(float damage, bool critical);
   Vec2 DebuffEffectPos() const;
   Vec2 EffectRandomPos() const;
 

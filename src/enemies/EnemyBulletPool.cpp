@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/CopyPool.h"
 #include "platform/scene/Schema.h"
 
 namespace {
 
 constexpr int kBulletsAtStart = 500;
-constexpr Vec2 kParkingPlace{-10000, -10000};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ EnemyBullet& EnemyBulletPool::TakeBullet() {
 }
 
 EnemyBullet& EnemyBulletPool::AddBullet() {
-  const Ref<Object> object = Scene::Spawn(Bullet, kParkingPlace, 0, Self());
+  const Ref<Object> object = Scene::Spawn(Bullet, CopyPool::kOutOfSight, 0, Self());
   EnemyBullet& bullet = *object->Require<EnemyBullet>();
   bullet.Entry = static_cast<int>(ObjList.size());
   ObjList.push_back(object);
@@ -72,17 +72,17 @@ void EnemyBulletPool::MarkIdle(int entry) {
   std::push_heap(IdleEntries.begin(), IdleEntries.end(), std::greater());
 }
 
-void EnemyBulletPool::BulletPooling(Ref<Object> bullet) {
-  if (!bullet) return;
-  if (bullet->Parent().Get() != &Self()) bullet->SetParent(Self());
-  bullet->SetActive(false);
+void EnemyBulletPool::BulletPooling(Ref<Object> go) {
+  if (!go) return;
+  if (go->Parent().Get() != &Self()) go->SetParent(Self());
+  go->SetActive(false);
   --BulletCount;
 }
 
-void EnemyBulletPool::AllPooling(bool quickPool) {
+void EnemyBulletPool::AllPooling(bool QuickPool) {
   for (const Ref<EnemyBullet>& bullet : BulletList) {
     if (!bullet || !bullet->Self().IsActive()) continue;
-    if (quickPool) {
+    if (QuickPool) {
       BulletPooling(bullet->Self());
     } else {
       bullet->BulletElase();

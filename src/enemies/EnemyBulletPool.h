@@ -22,8 +22,8 @@ class EnemyBulletPool : public Component {
   void BulletInstant(const EnemyBulletParams& params);
 
   /// Ends every bullet in flight: silently, or each with its burst of particles.
-  void AllPooling(bool quickPool);
-  void BulletPooling(Ref<Object> bullet);
+  void AllPooling(bool QuickPool);
+  void BulletPooling(Ref<Object> go);
 
   const std::vector<Asset<Sprite>>& FramesOf(EnemyBullet::BulletType type) const;
 

@@ -36,12 +36,12 @@ void EnemyBase::Damage(const EnemyHit& hit) {
     BreakGauge();
   } else {
     isDestroy = true;
-    EnemyDestroy(hit.SetCritical, hit.Set_Explosion || enemymode == EnemyMode::Core);
+    EnemyDestroy(kDeathExplosionDamage, hit.SetCritical, hit.Set_Explosion || enemymode == EnemyMode::Core);
   }
 }
 
 void EnemyBase::LoseLife(const EnemyHit& hit) {
-  SoundPool::Instance->PlaySound("LightShot2", -0.4f, Random::Looks().Float(1, 1.4f), false);
+  SoundPool::Instance->PlaySound("LightShot2", -0.4f, Random::Looks().Float(1, 1.4f));
 
   // A debuff raises the hits after the one that sets it.
   const int damage = FloorToInt(DamagePercent(hit) / 100 * hit.SetDamagePoint);
@@ -79,27 +79,25 @@ void EnemyBase::BreakGauge() {
   }
   EnemyBulletPool::Instance->AllPooling(false);
   LaserALlElase(true);
-  ScreenEffectManager::Instance->ScreenEffect_Basic(0.03f, kWhite);
-  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f, false);
+  ScreenEffectManager::Instance->ScreenEffect_Basic();
+  SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.2f);
 }
 
-void EnemyBase::EnemyDestroy(bool critical, bool byExplosion) {
+void EnemyBase::EnemyDestroy(float _SetDefaultDamage, bool _SetCritical, bool _SetExplosion) {
   Self().SetTag("NonActiveEnemy");
-  if (!byExplosion) {
+  if (!_SetExplosion) {
     ElementalExpEffect();
-    ExplodeOnNeighbours(critical);
+    ExplodeOnNeighbours(_SetDefaultDamage, _SetCritical);
   }
   ExplosionSE();
-  EffectManager::Instance->Explosion1Emit(DebuffEffectPos(), 3, Self().Scale().X * 0.6f, kWhite);
+  EffectManager::Instance->Explosion1Emit(DebuffEffectPos(), 3, Self().Scale().X * 0.6f);
   ZoomCamera2D::Instance->CameraShake(10, 0.15f);
   if (enemymode != EnemyMode::Core) ItemDrop();
   ++GameOverWindow::Instance->Count_DestroyEnemy;
   Self().Destroy();
 }
 
-void EnemyBase::ExplosionSE() {
-  SoundPool::Instance->PlaySound("Explosion2", 1.1f, Random::Looks().Float(0.8f, 1.2f), false);
-}
+void EnemyBase::ExplosionSE() { SoundPool::Instance->PlaySound("Explosion2", 1.1f, Random::Looks().Float(0.8f, 1.2f)); }
 
 void EnemyBase::ItemDrop() {
   const auto scatter = [this](int count, DropGold_Energy::DropType type) {

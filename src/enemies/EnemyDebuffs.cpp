@@ -47,9 +47,6 @@ constexpr float kChainShare = 0.33f;
 /// The lightning bonus that doubles a chained hit.
 constexpr float kChainDoublingBonus = 50;
 
-/// At a strength of 100 percent.
-constexpr float kDeathExplosionDamage = 10;
-
 Vec2 Near(Vec2 centre, float reach) {
   return centre + Vec2{Random::Float(-reach, reach), Random::Float(-reach, reach)};
 }
@@ -82,7 +79,7 @@ void EnemyBase::ApplyDebuffs(const EnemyHit& hit) {
       if (!(hit.*rule.InHit)) continue;
       SetDebuff(rule);
       ShowDebuff(DebuffEffectPos(), rule.Element);
-    } else if (!(hit.*rule.InHit) && chance > 0 && Random::Int(0, 99) < chance) {
+    } else if (!(hit.*rule.InHit) && chance > 0 && Random::Chance(chance)) {
       SetDebuff(rule);
       DebuffEffect(rule, hit.DamagePopPos);
     }
@@ -166,7 +163,7 @@ void EnemyBase::ElementalExpEffect() {
   if (exploded) ExplosionSE();
 }
 
-void EnemyBase::ExplodeOnNeighbours(bool critical) {
+void EnemyBase::ExplodeOnNeighbours(float damage, bool critical) {
   Physics::OverlapCircleAll(Position(), ColliderSize, HitLayer, Neighbours);
   for (const Collider* collider : Neighbours) {
     const Ref<EnemyBase> other = collider->Self().Get<EnemyBase>();
@@ -175,7 +172,7 @@ void EnemyBase::ExplodeOnNeighbours(bool critical) {
       const float strength = *PlayerBase::Instance.*rule.DeathExplosion;
       if (strength <= 0) continue;
       EnemyHit hit{.DamagePopPos = other->Position(),
-                   .SetDamagePoint = strength / 100 * kDeathExplosionDamage,
+                   .SetDamagePoint = strength / 100 * damage,
                    .SetCritical = critical,
                    .Set_Explosion = true};
       hit.*rule.InHit = true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Beam.h"
 #include "platform/scene/Component.h"
 
 class LineRenderer;
@@ -19,7 +20,8 @@ class EnemyLaser : public Component {
   static void Describe(Schema<EnemyLaser>& schema);
 
   /// Arms the laser and restarts it as an aim line.
-  void ParamSet(float size, float shotTime, float shotEndTime, bool homing, float homingTime, bool playSound);
+  void ParamSet(float SetSize, float SetShotTime, float SetShotEndTime, bool SetHoming, float SetHomingTime,
+                bool SetPlaySE);
   void LaserShooting();
   void LaserShotEnd();
   void HomingLineColorSet();
@@ -35,16 +37,11 @@ class EnemyLaser : public Component {
   void LaserShooting_Update(std::optional<Vec2> end);
   void LaserShotEnd_Update(std::optional<Vec2> end);
 
-  std::optional<Vec2> GroundPoint() const;
-
-  /// Counts a frame of the seven-frame flicker; true in its last four.
-  bool Flicker();
   void WaitColorSet(Color tint);
-  void SetWidth(float width);
   void LineColorSet(Color color);
 
-  /// Lays the line to `end`. An aim line has a cross bar that travels there in `travelTime` seconds.
-  void LineSetUp(Vec2 end, float travelTime, bool waitMode);
+  /// Lays the line to `end`. An aim line has a cross bar that travels there in `PointFloat` seconds.
+  void LineSetUp(Vec2 end, float PointFloat, bool WaitMode);
   void EffectEmit(Vec2 end) const;
   void ElaseParticle() const;
 
@@ -56,13 +53,12 @@ class EnemyLaser : public Component {
   LayerMask GroundLayer;
   LayerMask HitLayer;
 
-  float Size = 0.1f;
+  Beam Ray;
   float ShotTime = 2;
   float ShotEndTime = 2;
 
   /// Seconds in the current state.
   float WaitElapsed = 0;
-  float NowSize = 0;
   bool Homing = false;
   float HomingTime = 0;
 
@@ -72,8 +68,4 @@ class EnemyLaser : public Component {
   Color WaitColor1{1, 1, 1, 0.4f};
   Color WaitColor2{1, 1, 1, 0.7f};
   Color ShotColor = kWhite;
-  int LaserShotAnimCount = 0;
-
-  /// The beam has shrunk away, and its last blinks run.
-  bool EndAnimation = false;
 };

@@ -39,7 +39,7 @@ void EnemyManager::SubEnemyElased() {
 
 void EnemyManager::AllEnemyDestroyed() {
   ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
-  ScreenEffectManager::Instance->ScreenEffect_Basic(0.03f, kWhite);
+  ScreenEffectManager::Instance->ScreenEffect_Basic();
   EnemyBulletPool::Instance->AllPooling(true);
   AccsessUI::Instance->accsesspriority = AccsessUI::AccsessPriority::MapObject;
   MainUI::Instance->AUI_AllDestroy_Pop();

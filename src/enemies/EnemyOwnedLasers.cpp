@@ -21,10 +21,10 @@ Ref<Object> EnemyBase::LaserInstant_obj(const EnemyLaserParams& params) {
   return object;
 }
 
-void EnemyBase::LaserALlElase(bool quickPool) {
+void EnemyBase::LaserALlElase(bool QuickPool) {
   for (const Ref<EnemyLaser>& laser : LaserScriptList) {
     if (!Owns(laser)) continue;
-    if (quickPool) {
+    if (QuickPool) {
       ObjectPool::instance->ReleasePooled(laser->Self());
     } else {
       laser->LaserShotEnd();

@@ -20,15 +20,15 @@ void EnemyRadarUI::OnFrame() {
   }
 }
 
-void EnemyRadarUI::EnemyListAdd(Ref<Object> enemy) {
+void EnemyRadarUI::EnemyListAdd(Ref<Object> obj) {
   const auto end = OutRangeEnemyList.end();
-  if (std::find(OutRangeEnemyList.begin(), end, enemy) != end) return;
+  if (std::find(OutRangeEnemyList.begin(), end, obj) != end) return;
   const auto free = std::find(OutRangeEnemyList.begin(), end, nullptr);
-  if (free != end) *free = enemy;
+  if (free != end) *free = obj;
 }
 
-void EnemyRadarUI::EnemyListRemove(Ref<Object> enemy) {
-  std::replace(OutRangeEnemyList.begin(), OutRangeEnemyList.end(), enemy, Ref<Object>());
+void EnemyRadarUI::EnemyListRemove(Ref<Object> obj) {
+  std::replace(OutRangeEnemyList.begin(), OutRangeEnemyList.end(), obj, Ref<Object>());
 }
 
 void EnemyRadarUI::EnemyListReset() { std::fill(OutRangeEnemyList.begin(), OutRangeEnemyList.end(), nullptr); }

@@ -14,8 +14,8 @@ class EnemyRadarUI : public Component {
   std::vector<Ref<Object>> OutRangeEnemyList;
 
   /// Gives the enemy the first free arrow, if it has none and one is left.
-  void EnemyListAdd(Ref<Object> enemy);
-  void EnemyListRemove(Ref<Object> enemy);
+  void EnemyListAdd(Ref<Object> obj);
+  void EnemyListRemove(Ref<Object> obj);
   void EnemyListReset();
 
  private:

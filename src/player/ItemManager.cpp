@@ -56,17 +56,17 @@ void ItemManager::Describe(Schema<ItemManager>& schema) {
 
 void ItemManager::OnCreate() { Instance.Claim(*this); }
 
-Ref<Object> ItemManager::RandomItemSelect(float minRarity, float maxRarity, float addAreaLv, int modsAdd) {
+Ref<Object> ItemManager::RandomItemSelect(float SetMinRarity, float SetMaxRarity, float SetAddAreaLv, int SetModsAdd) {
   ++GameOverWindow::Instance->Count_WeaponGet;
-  const Odds odds{minRarity, maxRarity, addAreaLv + MainManager::Instance->AddRarityLv};
+  const Odds odds{SetMinRarity, SetMaxRarity, SetAddAreaLv + MainManager::Instance->AddRarityLv};
   Log::Debug("ItemLv:", odds.AddAreaLv);
   LastRarity = 0;
 
   const Ref<Object> object = Scene::Spawn(this->*Draw(kKinds), MainManager::Instance->DropItemPool);
   WeaponMods& item = *object->Require<WeaponMods>();
   item.Rarity = 0;
-  modsAdd += RollKind(item, odds);
-  RollExtras(item, odds, ModsCount(odds, modsAdd));
+  SetModsAdd += RollKind(item, odds);
+  RollExtras(item, odds, ModsCount(odds, SetModsAdd));
   return object;
 }
 
@@ -130,20 +130,23 @@ void ItemManager::RollExtras(WeaponMods& item, const Odds& odds, int count) {
 }
 
 void ItemManager::RollMod(WeaponMods& item, const Odds& odds, ModsID id, ModRange range) {
-  ModTable::Of(id).OnItem.Set(item, std::floor(Lerp(range.Low, range.High, ModsLv(odds))));
+  ModTable::Of(id).OnItem.Set(item, std::floor(Lerp(range.Low, range.High, DrawLevel(odds))));
 }
 
-float ItemManager::ModsLv(const Odds& odds) {
-  const float luck = Random::Float(odds.MinRarity, odds.MaxRarity);
-  const float depth = (MainManager::Instance->AreaLv() + odds.AddAreaLv) * 0.001f;
+float ItemManager::DrawLevel(const Odds& odds) {
+  return ModsLv(Random::Float(odds.MinRarity, odds.MaxRarity), odds.AddAreaLv);
+}
+
+float ItemManager::ModsLv(float SetRarity, float SetAddAreaLv) {
+  const float depth = (MainManager::Instance->AreaLv() + SetAddAreaLv) * 0.001f;
   const float least = depth * 0.5f;
-  const float level = std::min(1.0f, Lerp(least, Random::Float(least, depth * 2), luck));
+  const float level = std::min(1.0f, Lerp(least, Random::Float(least, depth * 2), SetRarity));
   LastRarity = FloorToInt(level * WeaponMods::kMaxRarity);
   return level;
 }
 
 int ItemManager::ModsCount(const Odds& odds, int modsAdd) {
-  const int fewest = FloorToInt(Lerp(1, 6, ModsLv(odds)));
+  const int fewest = FloorToInt(Lerp(1, 6, DrawLevel(odds)));
   const int count = modsAdd + Random::Int(fewest, fewest + 2);
   Log::Debug("ModsCount", count);
   return count;

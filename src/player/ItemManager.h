@@ -17,9 +17,10 @@ class ItemManager : public Component {
 
   static void Describe(Schema<ItemManager>& schema);
 
-  /// Makes a random item among those on the floor; the caller places it. Each mod's luck is drawn between `minRarity`
-  /// and `maxRarity` (0 to 1), an `addAreaLv` of 100 counts as one area further on, and `modsAdd` adds mods.
-  Ref<Object> RandomItemSelect(float minRarity, float maxRarity, float addAreaLv, int modsAdd);
+  /// Makes a random item among those on the floor; the caller places it. Each mod's luck is drawn between
+  /// `SetMinRarity` and `SetMaxRarity` (0 to 1), an `SetAddAreaLv` of 100 counts as one area further on, and
+  /// `SetModsAdd` adds mods.
+  Ref<Object> RandomItemSelect(float SetMinRarity, float SetMaxRarity, float SetAddAreaLv, int SetModsAdd);
 
   /// Makes the final weapon, with the mods of the worn bow.
   Ref<Object> Oblivex_Instant();
@@ -46,8 +47,9 @@ class ItemManager : public Component {
   void RollExtras(WeaponMods& item, const Odds& odds, int count);
   void RollMod(WeaponMods& item, const Odds& odds, ModsID id, ModRange range);
 
-  /// Draws a mod level, from 0 to 1, that grows with the area and the floor.
-  float ModsLv(const Odds& odds);
+  /// Draws a mod level, from 0 to 1, that grows with the area, the floor and the luck `SetRarity`.
+  float ModsLv(float SetRarity, float SetAddAreaLv);
+  float DrawLevel(const Odds& odds);
   int ModsCount(const Odds& odds, int modsAdd);
 
   /// The extra mods that the item being rolled may still draw.

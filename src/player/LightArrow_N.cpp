@@ -35,17 +35,18 @@ void LightArrow_N::Describe(Schema<LightArrow_N>& schema) {
 
 void LightArrow_N::OnCreate() { Ren = Require<SpriteRenderer>(); }
 
-void LightArrow_N::ParamSet1(BulletType type, int attack, float speed, float range, bool critical, bool firstPenetrate,
-                             float elaseTime, bool orbit) {
-  bullettype = type;
-  BulletAttack = attack;
-  BulletSpeed = speed;
-  RangeDistance = range;
-  Critical = critical;
-  FirstPenetrate = firstPenetrate;
-  ElaseTime = elaseTime;
-  OrbitMode = orbit;
-  HitLayer = orbit ? EnemyOnlyLayer : BaseHitLayer;
+void LightArrow_N::ParamSet1(BulletType SetBulletType, int SetBulletAttack, float SetBulletSpeed,
+                             float SetRangeDistance, bool SetCritical, bool SetFirstPenetrate, float SetElaseTime,
+                             bool SetOrbit) {
+  bullettype = SetBulletType;
+  BulletAttack = SetBulletAttack;
+  BulletSpeed = SetBulletSpeed;
+  RangeDistance = SetRangeDistance;
+  Critical = SetCritical;
+  FirstPenetrate = SetFirstPenetrate;
+  ElaseTime = SetElaseTime;
+  OrbitMode = SetOrbit;
+  HitLayer = SetOrbit ? EnemyOnlyLayer : BaseHitLayer;
 
   FirstHitEnemy = nullptr;
   HitRecastTime = MoveDis = ElapsedTime = 0;
@@ -54,11 +55,11 @@ void LightArrow_N::ParamSet1(BulletType type, int attack, float speed, float ran
   ColliderSize = kHitRadius;
   ObjectHit = on_Elase = false;
   Ren->Tint = kWhite;
-  Ren->Picture = ObjectPool::instance->LightArrowSpriteList.at(static_cast<size_t>(type));
+  Ren->Picture = ObjectPool::instance->LightArrowSpriteList.at(static_cast<size_t>(SetBulletType));
 }
 
-void LightArrow_N::OrbitShot(float rad) {
-  Self().SetAngle(rad);
+void LightArrow_N::OrbitShot(float SetRad) {
+  Self().SetAngle(SetRad);
   OrbitMode = false;
   HitLayer = BaseHitLayer;
 }
@@ -74,7 +75,7 @@ void LightArrow_N::OnPhysicsStep() {
 
   if (ColliderEnabled && ElapsedTime >= ElaseTime) ElaseStart();
   if (ColliderEnabled) {
-    if (!ColliderRay(from) && MoveDis >= RangeDistance) Elased();
+    if (!TestWay(from) && MoveDis >= RangeDistance) Elased();
     return;
   }
 
@@ -85,27 +86,29 @@ void LightArrow_N::OnPhysicsStep() {
   }
 }
 
-bool LightArrow_N::ColliderRay(Vec2 from) {
+bool LightArrow_N::TestWay(Vec2 from) {
   for (int part = 0; part <= kSubSteps; ++part) {
-    const Vec2 point = Lerp(from, Position(), static_cast<float>(part) / kSubSteps);
-    if (const Collider* touched = Physics::OverlapCircle(point, ColliderSize, HitLayer)) {
-      ColliderHit(touched->Self());
-      return true;
-    }
+    if (ColliderRay(from, static_cast<float>(part) / kSubSteps)) return true;
   }
   return false;
 }
 
-void LightArrow_N::ColliderHit(Object& other) {
+bool LightArrow_N::ColliderRay(Vec2 SetBeforePos, float SetLerp) {
+  const Collider* touched = Physics::OverlapCircle(Lerp(SetBeforePos, Position(), SetLerp), ColliderSize, HitLayer);
+  if (touched) ColliderHit(touched->Self());
+  return touched != nullptr;
+}
+
+void LightArrow_N::ColliderHit(Object& HitObject) {
   if (FirstHitEnemy) HitRecastTime += Time::Delta();
   if (HitRecastTime >= kPassThroughTime) {
     FirstHitEnemy = nullptr;
     HitRecastTime = 0;
   }
 
-  if (IsTarget(other) && FirstHitEnemy.Get() != &other) {
-    HitEnemy(other);
-  } else if (other.HasTag("Ground") && ElapsedTime >= kGroundGrace) {
+  if (IsTarget(HitObject) && FirstHitEnemy.Get() != &HitObject) {
+    HitEnemy(HitObject);
+  } else if (HitObject.HasTag("Ground") && ElapsedTime >= kGroundGrace) {
     BulletSpeed = 0;
     ColliderEnabled = false;
     ObjectHit = true;
@@ -124,7 +127,7 @@ void LightArrow_N::HitEnemy(Object& target) {
       enemy->Damage(
           {.DamagePopPos = Position(), .SetDamagePoint = static_cast<float>(BulletAttack), .SetCritical = Critical});
     }
-    EffectManager::Instance->Explosion1Emit(Position(), 1, 0.2f, kWhite);
+    EffectManager::Instance->Explosion1Emit(Position(), 1, 0.2f);
   }
   ZoomCamera2D::Instance->CameraShake(3, 0.03f);
   if (armoured || !FirstPenetrate) Elased();

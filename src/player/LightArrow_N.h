@@ -34,12 +34,12 @@ class LightArrow_N : public Component {
 
   static void Describe(Schema<LightArrow_N>& schema);
 
-  /// Arms an arrow that was just taken from the pool. `elaseTime` is its lifetime in seconds.
-  void ParamSet1(BulletType type, int attack, float speed, float range, bool critical, bool firstPenetrate,
-                 float elaseTime, bool orbit);
+  /// Arms an arrow that was just taken from the pool. `SetElaseTime` is its lifetime in seconds.
+  void ParamSet1(BulletType SetBulletType, int SetBulletAttack, float SetBulletSpeed, float SetRangeDistance,
+                 bool SetCritical, bool SetFirstPenetrate, float SetElaseTime, bool SetOrbit);
 
   /// Sends an orbiting arrow flying along an angle.
-  void OrbitShot(float rad);
+  void OrbitShot(float SetRad);
 
   /// Stops hitting and begins to fade.
   void ElaseStart();
@@ -52,8 +52,11 @@ class LightArrow_N : public Component {
   void OnPhysicsStep() override;
 
   /// Tests the way from `from` to where the arrow now is, and handles the first thing touched. False for none.
-  bool ColliderRay(Vec2 from);
-  void ColliderHit(Object& other);
+  bool TestWay(Vec2 from);
+
+  /// The same for the one point that lies the share `SetLerp` along that way.
+  bool ColliderRay(Vec2 SetBeforePos, float SetLerp);
+  void ColliderHit(Object& HitObject);
   void HitEnemy(Object& target);
 
   Ref<SpriteRenderer> Ren;

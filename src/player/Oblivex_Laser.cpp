@@ -1,21 +1,11 @@
 #include "player/Oblivex_Laser.h"
 
-#include "core/EffectManager.h"
-#include "platform/math/Random.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Schema.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
-constexpr float kReach = 50;
-
-/// The flicker and the closing blink each change after this many frames.
-constexpr int kBeatFrames = 3;
-constexpr int kBlinkFrames = 5;
-
-constexpr float kClosedWidth = 0.005f;
-constexpr float kBlinkWidth = 0.01f;
 constexpr int kStars = 30;
 
 }  // namespace
@@ -33,57 +23,31 @@ void Oblivex_Laser::OnFrame() {
     return;
   }
 
-  const std::optional<Vec2> end = Cast();
+  const std::optional<Vec2> end = Beam::End(Self(), GroundLayer);
   LineRen->SetEnabled(end.has_value());
   if (end) LineSetUp(*end);
 
   if (laserstatus == LaserStatus::Shooting) {
-    if (end) Flicker();
+    if (end) Ray.Swell();
     WaitElapsed += Time::Delta();
     if (WaitElapsed >= ShotEndTime) LaserShotEnd();
   } else if (end) {
-    Close();
+    Ray.Narrow();
   }
-}
+  LineRen->StartWidth = Ray.DrawnWidth();
 
-std::optional<Vec2> Oblivex_Laser::Cast() const {
-  const auto hit = Physics::LineCast(Position(), Position() + Self().Up() * kReach, GroundLayer);
-  return hit ? std::optional(hit->Point) : std::nullopt;
-}
-
-void Oblivex_Laser::LineSetUp(Vec2 endPos) { LineRen->Points = {Position(), endPos}; }
-
-void Oblivex_Laser::Flicker() {
-  const float width = ++LaserShotAnimCount > kBeatFrames ? Size * Random::Looks().Float(1.05f, 1.2f) : Size;
-  SetWidth(MoveToward(NowSize, width, width * Time::Delta()));
-  if (LaserShotAnimCount > 2 * kBeatFrames) LaserShotAnimCount = 0;
-}
-
-void Oblivex_Laser::LaserShotEnd() {
-  laserstatus = LaserStatus::ShotEnd;
-  WaitElapsed = 0;
-  EndAnimation = false;
-  LaserShotAnimCount = 0;
-}
-
-void Oblivex_Laser::Close() {
-  EndAnimation = EndAnimation || NowSize < kClosedWidth;
-  if (!EndAnimation) return SetWidth(MoveToward(NowSize, 0, Size * Time::Delta() * 4));
-
-  SetWidth(++LaserShotAnimCount > kBeatFrames ? kBlinkWidth : 0);
-  if (LaserShotAnimCount > kBlinkFrames) {
+  if (Ray.IsGone()) {
     ElaseParticle();
     Self().Destroy();
   }
 }
 
-void Oblivex_Laser::SetWidth(float width) { LineRen->StartWidth = NowSize = width; }
+void Oblivex_Laser::LineSetUp(Vec2 EndPos) { LineRen->Points = {Position(), EndPos}; }
 
-void Oblivex_Laser::ElaseParticle() {
-  const std::optional<Vec2> end = Cast();
-  if (!end) return;
-  for (int star = 0; star < kStars; ++star) {
-    const Vec2 point = Lerp(Position(), *end, Random::Looks().Float(0.1f, 0.9f));
-    EffectManager::Instance->BulletParticleEmit_Star2(point, 1, 0.02f);
-  }
+void Oblivex_Laser::LaserShotEnd() {
+  laserstatus = LaserStatus::ShotEnd;
+  WaitElapsed = 0;
+  Ray.RestartAnimation();
 }
+
+void Oblivex_Laser::ElaseParticle() const { Beam::LeaveSparks(Self(), GroundLayer, kStars); }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "core/Beam.h"
 #include "platform/scene/Component.h"
 
 class LineRenderer;
@@ -16,32 +15,24 @@ class Oblivex_Laser : public Component {
 
   static void Describe(Schema<Oblivex_Laser>& schema);
 
-  void LineSetUp(Vec2 endPos);
+  void LineSetUp(Vec2 EndPos);
 
   /// Begins to close at once.
   void LaserShotEnd();
 
+  /// Unlike an enemy's laser, it throws no sparks from its ends.
+  void EffectEmit(Vec2) const {}
+
   /// Leaves stars along the beam.
-  void ElaseParticle();
+  void ElaseParticle() const;
 
  private:
-  static constexpr float Size = 0.3f;
   static constexpr float ShotEndTime = 0.3f;
 
   void OnCreate() override;
   void OnFrame() override;
 
-  /// Where the beam meets the ground, if it does.
-  std::optional<Vec2> Cast() const;
-  void Flicker();
-  void Close();
-  void SetWidth(float width);
-
   Ref<LineRenderer> LineRen;
-  float NowSize = Size;
+  Beam Ray{.Size = 0.3f, .NowSize = 0.3f};
   float WaitElapsed = 0;
-  int LaserShotAnimCount = 0;
-
-  /// It has narrowed to nothing and is giving its last blink.
-  bool EndAnimation = false;
 };

@@ -26,7 +26,7 @@ void PlayerBase::OnCreate() {
   RB2D = Require<RigidBody>();
   DarknessObj = Require("PlayerEffect/DarkMask");
   ShieldEffect = Require<SpriteRenderer>("PlayerEffect/Shield");
-  ParryEffectRen = Require<SpriteRenderer>("PlayerEffect/Parry");
+  ParryEffectGet();
   Dial.ChargeRingGet(Self());
   Marker.PlayerMakerGet(Self());
 }

@@ -67,12 +67,12 @@ class PlayerBase : public Component {
   /// Where she arrived on this floor, and is put back if she gets out of it.
   Vec2 TeleportPos;
 
-  /// A jump from the ground, or with the aim line shown a dash; `drag` is the finger's direction.
-  void JumpInput(Vec2 drag);
+  /// A jump from the ground, or with the aim line shown a dash; `InputVec` is the finger's direction.
+  void JumpInput(Vec2 InputVec);
   void ChargeStart();
 
   /// The slow drift against the aim while she charges.
-  void ChargingMove(Vec2 drag);
+  void ChargingMove(Vec2 InputVec);
 
   /// Ends any charge and lets her drop.
   void EventReset();
@@ -93,7 +93,12 @@ class PlayerBase : public Component {
   void SetFlipped(bool flipped);
 
   /// Turns her aim toward a target, if there is one.
-  void TargetFlip(Ref<Object> target);
+  void TargetFlip(Ref<Object> TargetObj);
+
+  // Each shows bow `SetID`: drawn for `MotionID` 1, loosed for 2.
+  void BowSpriteUpSet(int SetID, int MotionID);
+  void BowSpriteSideSet(int SetID, int MotionID);
+  void BowSpriteDownSet(int SetID, int MotionID);
 
   // Equipment and stats: PlayerStats.cpp.
 
@@ -148,9 +153,7 @@ class PlayerBase : public Component {
   /// Recomputes every stat from the worn items.
   void PlayerStatusReload();
 
-  /// The stat list that the windows show.
-  std::string StatText() const;
-  void TeleportEnergyAdd(int addEnergy);
+  void TeleportEnergyAdd(int AddEnergy);
 
   // Life, guard, parry and death: PlayerLife.cpp.
 
@@ -168,7 +171,7 @@ class PlayerBase : public Component {
 
   /// One hit on her, which may be ignored, parried or guarded.
   void Damage();
-  void LifeRecovery(int addLife);
+  void LifeRecovery(int AddLife);
 
   /// The gift of life before the final battle.
   void EventRecovery();
@@ -190,7 +193,7 @@ class PlayerBase : public Component {
   void RapidShot();
 
   /// Fires the charge at the level reached; at level 0 it only ends the hover.
-  void ChargeShot(float targetRad);
+  void ChargeShot(float TargetRad);
 
   /// The nearest enemy or boss part, or nothing.
   Ref<Object> NearTargetSerch() const;
@@ -215,7 +218,7 @@ class PlayerBase : public Component {
   bool CriticalCheck() const;
 
   /// A base damage scaled by her attack.
-  int DamageCalc(float damage) const;
+  int DamageCalc(float SetDamage) const;
 
   // Displays: PlayerDisplays.cpp.
 
@@ -228,7 +231,7 @@ class PlayerBase : public Component {
   void MoneyReload();
   void TeleportEnergyReload();
   void PlayerMakerPOP();
-  void MapEffect_Darkness(bool dark);
+  void MapEffect_Darkness(bool SetSwitch);
 
  private:
   /// How an arrow flies, before her stats and the charge level scale it.
@@ -248,7 +251,16 @@ class PlayerBase : public Component {
 
   /// How far below her middle the ground and a kick's target are felt for.
   static constexpr float f_GroundedMargin = -0.1f;
+
+  static constexpr Vec2 JumpVec{0, 1};
+  static constexpr float f_JumpPower = 150;
   static constexpr float f_DashPower = 80;
+
+  /// How far a dash goes before gravity takes hold again.
+  static constexpr float f_MaxDashDis = 0.3f;
+
+  /// Seconds between the ticks of the parry clock.
+  static constexpr float ParryTime = 0.5f;
 
   // PlayerBase.cpp.
   void OnCreate() override;
@@ -271,6 +283,7 @@ class PlayerBase : public Component {
   void WarpBack();
 
   Vec2 DashBeforePos;
+  float f_AfterDashDis = 0;
 
   /// Progress toward the next charge level, from 0 to 1.
   float f_ChargeTime = 0;
@@ -289,8 +302,10 @@ class PlayerBase : public Component {
 
   Ref<Animator> Anim;
 
-  /// For each pose from `UpAim` to `DownShot`, a picture of each bow by its `WeaponID`.
-  std::array<std::vector<Asset<Sprite>>, 6> BowSpriteLists;
+  // A picture of each bow, drawn and then loosed, and the place of the worn one in these lists.
+  std::vector<Asset<Sprite>> BowSpriteUp1List, BowSpriteSide1List, BowSpriteDown1List;
+  std::vector<Asset<Sprite>> BowSpriteUp2List, BowSpriteSide2List, BowSpriteDown2List;
+  int EquipBowID = 0;
   int InbinAnimCount = 0;
 
   // PlayerStats.cpp.
@@ -302,13 +317,15 @@ class PlayerBase : public Component {
   void ShieldDown();
   void ShieldUpdate();
   void ShieldOverCheck();
-  void ParryEnabled(bool enabled);
+  void ParryEffectGet();
+  void ParryEnabled(bool SetEnabled);
   void ParryEffectAnim();
   Routine Life1SE();
   Routine GameOverCoroutine();
   Routine Resulting();
 
   Ref<SpriteRenderer> ShieldEffect;
+  Ref<Object> ParryEffectObj;
   Ref<SpriteRenderer> ParryEffectRen;
   bool ShieldReloadEnabled = false;
   float ShieldRechargeTimeElapsed = 0;
@@ -324,12 +341,14 @@ class PlayerBase : public Component {
   void FireFocus(float rad);
   void FireScatter(const Flight& flight, float rad, int count, float angleSpread, float speedSpread);
   void FireFinalBeam();
-  void ChargeShotEnd(float targetRad);
-  void ArrowShot(const Flight& flight, float rad);
-  void ModArrowShot(int attack);
+  void ChargeShotEnd(float TargetRad);
+  void Fire(const Flight& flight, float rad);
+  void ArrowShot(int _SetAttack, float _SetRad, float _BulletSpeed, float _RangeDistance, float _ElaseTime,
+                 bool _SetOrbit);
+  void ModArrowShot(int SetModStatus);
   void ArrowStockUpdate();
   void OrbitUpdate();
-  void OrbitShot(float rad);
+  void OrbitShot(float SetRad);
   void OrbitPrune();
 
   /// What a charge is aimed at: the nearest target, or with the Oblivex the newest enemy.
@@ -349,9 +368,9 @@ class PlayerBase : public Component {
   bool StockGivesCritical() const;
   void NextCritCheck();
   void KickCheck();
-  void EnemyKick(Object& target);
-  void EnemyDamage(float damage, bool critical, Object& target);
-  void ModExplosionEffect(float percent, float baseAttack);
+  void EnemyKick(Object& KickTarget);
+  void EnemyDamage(float SetDamage, bool SetCritical, Object& SetObj);
+  void ModExplosionEffect(Vec2 SetPosMagin, float SetModStatus, float SetDefaultAttack);
 
   // PlayerDisplays.cpp.
   void LifeIconGet();

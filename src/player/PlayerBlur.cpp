@@ -26,10 +26,10 @@ void PlayerBlur::OnFrame() {
   Tint(Lerp(Ren->Tint, ElaseColor, kFadeRate * Time::Delta()));
 }
 
-void PlayerBlur::SpriteSet(const Asset<Sprite>& body, const Asset<Sprite>& bow, bool flip) {
-  Ren->Picture = body;
-  BowRen->Picture = bow;
-  Ren->FlipX = BowRen->FlipX = flip;
+void PlayerBlur::SpriteSet(const Asset<Sprite>& SetPlayerSprite, const Asset<Sprite>& SetBowSprite, bool Flip) {
+  Ren->Picture = SetPlayerSprite;
+  BowRen->Picture = SetBowSprite;
+  Ren->FlipX = BowRen->FlipX = Flip;
 }
 
 void PlayerBlur::Tint(Color color) { Ren->Tint = BowRen->Tint = color; }

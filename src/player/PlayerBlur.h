@@ -11,7 +11,7 @@ class PlayerBlur : public Component {
 
   static void Describe(Schema<PlayerBlur>& schema);
 
-  void SpriteSet(const Asset<Sprite>& body, const Asset<Sprite>& bow, bool flip);
+  void SpriteSet(const Asset<Sprite>& SetPlayerSprite, const Asset<Sprite>& SetBowSprite, bool Flip);
 
  private:
   void OnCreate() override;

@@ -71,7 +71,7 @@ void PlayerBase::TeleportEnergyReload() { TeleportEnergyCount->Text = Concat(Tel
 
 void PlayerBase::PlayerMakerPOP() { Marker.Pop(); }
 
-void PlayerBase::MapEffect_Darkness(bool dark) { DarknessObj->SetActive(dark); }
+void PlayerBase::MapEffect_Darkness(bool SetSwitch) { DarknessObj->SetActive(SetSwitch); }
 
 void PlayerBase::BlurUpdate() {
   BlurTimeCount += Time::Delta();

@@ -19,10 +19,7 @@ namespace {
 // Seconds.
 constexpr float kInvincibleAfterHit = 3;
 constexpr float kInvincibleAfterDeflect = 1;
-constexpr float kFlashTime = 0.03f;
-constexpr float kMessageTime = 1.5f;
 constexpr float kShieldRechargeTime = 10;
-constexpr float kParryTime = 0.5f;
 constexpr float kParryRecast = 5;
 
 constexpr float kRevengeAttack = 50;
@@ -53,8 +50,8 @@ void PlayerBase::Damage() {
 }
 
 void PlayerBase::Deflect(std::string_view text, Color color) {
-  FlyTextCanvas::Instance->FlyTextPop(text, color, kMessageTime);
-  ScreenEffectManager::Instance->ScreenEffect_Basic(kFlashTime, kWhite);
+  FlyTextCanvas::Instance->FlyTextPop(text, color);
+  ScreenEffectManager::Instance->ScreenEffect_Basic();
   SoundPool::Instance->PlaySound("Can1", 0, 1.5f);
   InbinsibleTimeCount = kInvincibleAfterDeflect;
 }
@@ -64,7 +61,7 @@ void PlayerBase::PlayerLifeDown() {
   if (PlayerLife == 1) Life1SE_v();
   ++GameOverWindow::Instance->Count_DamageTaken;
   DamageUI::Instance->DamagePopUp(-1, Position(), DamageUI::PopType::Player);
-  ScreenEffectManager::Instance->ScreenEffect_Basic(kFlashTime, kRed);
+  ScreenEffectManager::Instance->ScreenEffect_Basic(ScreenEffectManager::kBlink, kRed);
   LifeIconReload();
   SoundPool::Instance->PlaySound("DamageSE", 0, 1.1f);
   InbinsibleTimeCount = InbinsibleTime / 100 + kInvincibleAfterHit;
@@ -73,12 +70,12 @@ void PlayerBase::PlayerLifeDown() {
   if (PlayerLife <= 0) {
     GameOver(false);
   } else if (RevengeExplosion > 0) {
-    ModExplosionEffect(RevengeExplosion, kRevengeAttack);
+    ModExplosionEffect({}, RevengeExplosion, kRevengeAttack);
   }
 }
 
-void PlayerBase::LifeRecovery(int addLife) {
-  PlayerLife = std::min(PlayerMaxLife, PlayerLife + addLife);
+void PlayerBase::LifeRecovery(int AddLife) {
+  PlayerLife = std::min(PlayerMaxLife, PlayerLife + AddLife);
   LifeIconReload();
   SoundPool::Instance->PlaySound("Pyoro3", 1);
 }
@@ -86,7 +83,7 @@ void PlayerBase::LifeRecovery(int addLife) {
 void PlayerBase::EventRecovery() {
   PlayerLife = std::min(PlayerMaxLife, PlayerLife + kEventLives);
   LifeIconReload();
-  FlyTextCanvas::Instance->FlyTextPop("<color=#ff6666>LIFE +5</color>", kWhite, kMessageTime);
+  FlyTextCanvas::Instance->FlyTextPop("<color=#ff6666>LIFE +5</color>");
 }
 
 void PlayerBase::Life1SE_v() { Start(Life1SE()); }
@@ -137,21 +134,25 @@ void PlayerBase::ShieldEffectReload() {
   }
 }
 
-void PlayerBase::ParryEnabled(bool enabled) {
-  On_Parry = enabled;
-  ParryEffectRen->Tint = kMagenta.WithAlpha(enabled ? 0.3f : 0);
-  if (enabled) ParryEffectRen->Self().SetScale({0.2f, 0.2f});
+void PlayerBase::ParryEffectGet() {
+  ParryEffectObj = Require("PlayerEffect/Parry");
+  ParryEffectRen = ParryEffectObj->Require<SpriteRenderer>();
+}
+
+void PlayerBase::ParryEnabled(bool SetEnabled) {
+  On_Parry = SetEnabled;
+  ParryEffectRen->Tint = kMagenta.WithAlpha(SetEnabled ? 0.3f : 0);
+  if (SetEnabled) ParryEffectObj->SetScale({0.2f, 0.2f});
 }
 
 /// The parry clock runs all the time, and a window lasts only until its next tick.
 void PlayerBase::ParryEffectAnim() {
   if (On_Parry) {
-    Object& burst = ParryEffectRen->Self();
-    burst.SetScale(MoveToward(burst.Scale(), {0.5f, 0.5f}, 5 * Time::Delta()));
+    ParryEffectObj->SetScale(MoveToward(ParryEffectObj->Scale(), {0.5f, 0.5f}, 5 * Time::Delta()));
     ParryEffectRen->Tint = kMagenta;
   }
   ParryTimeElapsed += Time::Delta();
-  if (ParryTimeElapsed >= kParryTime) {
+  if (ParryTimeElapsed >= ParryTime) {
     ParryTimeElapsed = 0;
     ParryEnabled(false);
   }

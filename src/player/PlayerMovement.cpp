@@ -11,14 +11,10 @@
 
 namespace {
 
-constexpr Vec2 kJumpForce{0, 150};
 constexpr Vec2 kEventPopForce{0, 10};
 
 /// A dash is this much stronger than a kick's bounce.
 constexpr float kDashBoost = 1.5f;
-
-/// How far a dash goes before gravity takes hold again.
-constexpr float kDashDistance = 0.3f;
 
 // Units per second; the brake is per second squared.
 constexpr float kDriftSpeed = 0.5f;
@@ -34,17 +30,17 @@ constexpr float kStuckSeconds = 3;
 
 }  // namespace
 
-void PlayerBase::JumpInput(Vec2 drag) {
+void PlayerBase::JumpInput(Vec2 InputVec) {
   EventMove = false;
   if (b_Grounded && !TouchInput::Instance->IsLineShown()) {
     TakeOff();
-    RB2D->AddForce(kJumpForce);
+    RB2D->AddForce(JumpVec * f_JumpPower);
     SoundPool::Instance->PlaySound("Jump2", 0, 1.2f);
     return;
   }
 
   const ConfigHolder& config = *ConfigHolder::Instance;
-  Vec2 direction = drag * config.MoveInvertGet();
+  Vec2 direction = InputVec * config.MoveInvertGet();
   // Out of a charge the dash is the shot's recoil, whichever way the two are set to go.
   if (i_ChargeLv > 0 && config.MoveInvert != config.AimInvert) direction = -direction;
   if (b_Grounded && direction.Y > 0) TakeOff();
@@ -53,7 +49,7 @@ void PlayerBase::JumpInput(Vec2 drag) {
   if (RapidMods->IsOblivex() && i_ChargeLv > 0) return;
   RB2D->AddForce(direction * kDashBoost * f_DashPower);
   RB2D->GravityScale = 0;
-  SoundPool::Instance->PlaySound("SaveDoarOpen1", 0, Random::Float(1.9f, 2.2f));
+  SoundPool::Instance->PlaySound("SaveDoarOpen1", 0, Random::Looks().Float(1.9f, 2.2f));
 }
 
 /// What her amulet does when she leaves the ground.
@@ -81,10 +77,10 @@ void PlayerBase::ChargeStart() {
   ShowPose();
 }
 
-void PlayerBase::ChargingMove(Vec2 drag) {
+void PlayerBase::ChargingMove(Vec2 InputVec) {
   if (RapidMods->IsOblivex()) return;
   ShotEndMove = false;
-  RB2D->Velocity = drag * ConfigHolder::Instance->AimInvertGet() * kDriftSpeed;
+  RB2D->Velocity = InputVec * ConfigHolder::Instance->AimInvertGet() * kDriftSpeed;
 }
 
 void PlayerBase::ChargengUpdate() {
@@ -136,7 +132,8 @@ void PlayerBase::GroundCheck() {
 }
 
 void PlayerBase::DashAndBrakeUpdate() {
-  if (b_DashGravityZero && Distance(DashBeforePos, Position()) >= kDashDistance) {
+  f_AfterDashDis = Distance(DashBeforePos, Position());
+  if (b_DashGravityZero && f_AfterDashDis >= f_MaxDashDis) {
     RB2D->GravityScale = f_DefaultGravity;
     b_DashGravityZero = false;
   }

@@ -35,19 +35,42 @@ Band BandOfMotion(Vec2 velocity) {
   return velocity.Y > 0 ? Band::Up : Band::Down;
 }
 
+constexpr int kDrawn = 1;
+constexpr int kLoosed = 2;
+
+void ShowBow(SpriteRenderer& bow, const std::vector<Asset<Sprite>>& drawn, const std::vector<Asset<Sprite>>& loosed,
+             int id, int motion) {
+  if (motion == kDrawn) bow.Picture = drawn.at(id);
+  if (motion == kLoosed) bow.Picture = loosed.at(id);
+}
+
 }  // namespace
 
 void PlayerBase::BowSpriteGet() {
-  constexpr std::array kFolders{"UpAim1", "SideAim1", "DownAim1", "UpAim2", "SideAim2", "DownAim2"};
-  for (size_t pose = 0; pose < kFolders.size(); ++pose) {
-    BowSpriteLists[pose] = Resources::LoadAll<Sprite>(Concat("Sprite/Bow/", kFolders[pose]));
-  }
+  BowSpriteUp1List = Resources::LoadAll<Sprite>("Sprite/Bow/UpAim1");
+  BowSpriteSide1List = Resources::LoadAll<Sprite>("Sprite/Bow/SideAim1");
+  BowSpriteDown1List = Resources::LoadAll<Sprite>("Sprite/Bow/DownAim1");
+  BowSpriteUp2List = Resources::LoadAll<Sprite>("Sprite/Bow/UpAim2");
+  BowSpriteSide2List = Resources::LoadAll<Sprite>("Sprite/Bow/SideAim2");
+  BowSpriteDown2List = Resources::LoadAll<Sprite>("Sprite/Bow/DownAim2");
+}
+
+void PlayerBase::BowSpriteUpSet(int SetID, int MotionID) {
+  ShowBow(*BowRen, BowSpriteUp1List, BowSpriteUp2List, SetID, MotionID);
+}
+
+void PlayerBase::BowSpriteSideSet(int SetID, int MotionID) {
+  ShowBow(*BowRen, BowSpriteSide1List, BowSpriteSide2List, SetID, MotionID);
+}
+
+void PlayerBase::BowSpriteDownSet(int SetID, int MotionID) {
+  ShowBow(*BowRen, BowSpriteDown1List, BowSpriteDown2List, SetID, MotionID);
 }
 
 void PlayerBase::SetFlipped(bool flipped) { Ren->FlipX = BowRen->FlipX = flipped; }
 
-void PlayerBase::TargetFlip(Ref<Object> target) {
-  if (target) SetFlipped(target->Position().X > Position().X);
+void PlayerBase::TargetFlip(Ref<Object> TargetObj) {
+  if (TargetObj) SetFlipped(TargetObj->Position().X > Position().X);
 }
 
 void PlayerBase::TakeAimPose() {
@@ -84,9 +107,19 @@ void PlayerBase::ShowPose() {
     BowRen->Picture = nullptr;
     return;
   }
-  const int bowPose = static_cast<int>(actionanim) - static_cast<int>(UpAim);
-  Anim->Play(NameOf(InBand(UpAim, static_cast<Band>(bowPose % 3))));
-  BowRen->Picture = BowSpriteLists[bowPose].at(RapidMods->WeaponID);
+  const int motion = actionanim < UpShot ? kDrawn : kLoosed;
+  const auto band =
+      static_cast<Band>(static_cast<int>(actionanim) - static_cast<int>(motion == kDrawn ? UpAim : UpShot));
+  Anim->Play(NameOf(InBand(UpAim, band)));
+  EquipBowID = RapidMods->WeaponID;
+  switch (band) {
+    case Band::Up:
+      return BowSpriteUpSet(EquipBowID, motion);
+    case Band::Side:
+      return BowSpriteSideSet(EquipBowID, motion);
+    case Band::Down:
+      return BowSpriteDownSet(EquipBowID, motion);
+  }
 }
 
 void PlayerBase::BlinkUpdate() {

@@ -62,29 +62,35 @@ float PlayerBase::AimAt(Ref<Object> target) const {
   return Ren->FlipX ? -90 : 90;
 }
 
-void PlayerBase::ArrowShot(const Flight& flight, float rad) {
+void PlayerBase::ArrowShot(int _SetAttack, float _SetRad, float _BulletSpeed, float _RangeDistance, float _ElaseTime,
+                           bool _SetOrbit) {
   const bool critical = RollShotCritical();
-  float damage = flight.Attack * (1 + kLevelBonus * i_ChargeLv);
+  float damage = _SetAttack * (1 + kLevelBonus * i_ChargeLv);
   if (critical) damage *= CriticalDamagePer / 100;
 
-  const Ref<LightArrow_N> arrow = ObjectPool::instance->GetPooled(LightArrow, Position(), rad)->Require<LightArrow_N>();
-  arrow->ParamSet1(LightArrow_N::BulletType::Nomal, DamageCalc(damage), flight.Speed * SpeedPer / 100,
-                   flight.Range * RangePer / 100, critical, FirstPenetrate, flight.Lifetime, flight.Orbit);
-  if (flight.Orbit) OrbitAllowList.push_back(arrow);
+  const Ref<LightArrow_N> arrow =
+      ObjectPool::instance->GetPooled(LightArrow, Position(), _SetRad)->Require<LightArrow_N>();
+  arrow->ParamSet1(LightArrow_N::BulletType::Nomal, DamageCalc(damage), _BulletSpeed * SpeedPer / 100,
+                   _RangeDistance * RangePer / 100, critical, FirstPenetrate, _ElaseTime, _SetOrbit);
+  if (_SetOrbit) OrbitAllowList.push_back(arrow);
+}
+
+void PlayerBase::Fire(const Flight& flight, float rad) {
+  ArrowShot(flight.Attack, rad, flight.Speed, flight.Range, flight.Lifetime, flight.Orbit);
 }
 
 /// One true arrow, and `count` more that stray in angle and in speed.
 void PlayerBase::FireScatter(const Flight& flight, float rad, int count, float angleSpread, float speedSpread) {
-  ArrowShot(flight, rad);
+  Fire(flight, rad);
   for (int arrow = 0; arrow < count; ++arrow) {
     const float stray = Random::Float(-angleSpread, angleSpread);
-    ArrowShot(flight.At(flight.Speed + Random::Float(-speedSpread, speedSpread)), rad + stray);
+    Fire(flight.At(flight.Speed + Random::Float(-speedSpread, speedSpread)), rad + stray);
   }
 }
 
 void PlayerBase::RapidShot() {
   if (i_ArrowStock <= 0) {
-    FlyTextCanvas::Instance->FlyTextPop("empty", kWhite, 1.5f);
+    FlyTextCanvas::Instance->FlyTextPop("empty");
     SoundPool::Instance->PlaySound("Pyoro3");
     return;
   }
@@ -110,24 +116,24 @@ void PlayerBase::FireBow(float rad) {
   float pitch = 1;
   switch (RapidMods->rapidbullettype) {
     case R_Single:
-      ArrowShot({.Attack = 32, .Speed = 5, .Range = 2}, rad);
+      Fire({.Attack = 32, .Speed = 5, .Range = 2}, rad);
       break;
     case R_Double:
-      for (const int turn : {2, -2}) ArrowShot({.Attack = 17, .Speed = 4, .Range = 1.7f}, rad + turn);
+      for (const int turn : {2, -2}) Fire({.Attack = 17, .Speed = 4, .Range = 1.7f}, rad + turn);
       pitch = 1.1f;
       break;
     case R_Triple:
-      for (const int turn : {0, 3, -3}) ArrowShot({.Attack = 12, .Speed = 3.5f, .Range = 1.5f}, rad + turn);
+      for (const int turn : {0, 3, -3}) Fire({.Attack = 12, .Speed = 3.5f, .Range = 1.5f}, rad + turn);
       pitch = 1.1f;
       break;
     case R_SlowBreaker:
-      ArrowShot({.Attack = 45, .Speed = 1, .Range = 3}, rad);
+      Fire({.Attack = 45, .Speed = 1, .Range = 3}, rad);
       break;
     case R_MasterKey:
       FireScatter({.Attack = 7, .Speed = 4.5f, .Range = 1}, rad, 6, 13, 1);
       break;
     case R_Faster:
-      ArrowShot({.Attack = 28, .Speed = 6, .Range = 10}, rad);
+      Fire({.Attack = 28, .Speed = 6, .Range = 10}, rad);
       break;
     case R_NurfGun:
       FireScatter({.Attack = 15, .Speed = 3, .Range = 1}, rad, 2, 90, 1);
@@ -139,15 +145,15 @@ void PlayerBase::FireBow(float rad) {
 }
 
 /// The arrow that a jump fires. It costs nothing.
-void PlayerBase::ModArrowShot(int attack) {
+void PlayerBase::ModArrowShot(int SetModStatus) {
   const Ref<Object> target = NearTargetSerch();
-  ArrowShot({.Attack = attack, .Speed = 5, .Range = 2}, target ? AimAt(target) : 0);
+  Fire({.Attack = SetModStatus, .Speed = 5, .Range = 2}, target ? AimAt(target) : 0);
   SoundPool::Instance->PlaySound("LightShot2");
 }
 
-void PlayerBase::ChargeShot(float targetRad) {
-  if (i_ChargeLv <= 0) return ChargeShotEnd(targetRad);
-  const float rad = TouchInput::Instance->IsLineShown() ? targetRad : AimAt(NearTargetSerch());
+void PlayerBase::ChargeShot(float TargetRad) {
+  if (i_ChargeLv <= 0) return ChargeShotEnd(TargetRad);
+  const float rad = TouchInput::Instance->IsLineShown() ? TargetRad : AimAt(NearTargetSerch());
 
   if (RapidMods->IsOblivex()) {
     EventManager::Instance->Oblivex_ShotEvent();
@@ -166,21 +172,21 @@ void PlayerBase::FireFocus(float rad) {
   switch (ChargeMods->chargebullettype) {
     case C_Barage: {
       constexpr Flight kFan{.Attack = 50, .Speed = 4, .Range = 2.5f};
-      ArrowShot(kFan, rad);
+      Fire(kFan, rad);
       for (int pair = 1; pair <= level; ++pair) {
-        for (const int turn : {-5, 5}) ArrowShot(kFan, rad + turn * pair);
+        for (const int turn : {-5, 5}) Fire(kFan, rad + turn * pair);
       }
       break;
     }
     case C_Array:
       for (int arrow = 1; arrow <= 2 * level; ++arrow) {
-        ArrowShot({.Attack = 50, .Speed = 5 + 0.4f * arrow, .Range = 3}, rad + Random::Float(-1, 1));
+        Fire({.Attack = 50, .Speed = 5 + 0.4f * arrow, .Range = 3}, rad + Random::Float(-1, 1));
       }
       break;
     case C_Round:
-      ArrowShot({.Attack = 50, .Speed = 5, .Range = 2.5f}, rad);
+      Fire({.Attack = 50, .Speed = 5, .Range = 2.5f}, rad);
       for (int turn = 0; turn < 360; turn += 360 / kRingArrows) {
-        ArrowShot({.Attack = kRingAttackPerLevel * level / kRingArrows, .Speed = 4, .Range = 2.5f}, rad + turn);
+        Fire({.Attack = kRingAttackPerLevel * level / kRingArrows, .Speed = 4, .Range = 2.5f}, rad + turn);
       }
       break;
     case C_Spread:
@@ -190,7 +196,7 @@ void PlayerBase::FireFocus(float rad) {
       OrbitShot(rad);
       // In whole degrees: from level 6 up, the remainder makes room for more arrows.
       for (int turn = 0; turn < 360; turn += 360 / (2 * level + 2)) {
-        ArrowShot({.Attack = 50, .Speed = 5, .Range = 50, .Lifetime = 60, .Orbit = true}, rad);
+        Fire({.Attack = 50, .Speed = 5, .Range = 50, .Lifetime = 60, .Orbit = true}, rad);
       }
       break;
     case C_Mu:
@@ -203,11 +209,11 @@ void PlayerBase::FireFocus(float rad) {
   SoundPool::Instance->PlaySound("HeavyShot3", 0, 1.4f);
 }
 
-void PlayerBase::ChargeShotEnd(float targetRad) {
+void PlayerBase::ChargeShotEnd(float TargetRad) {
   if (i_ChargeLv > 0) {
     ShotEndMove = true;
     if (ChargeParry && Recast_Parry <= 0) ParryEnabled(true);
-    TakeShotPose(targetRad);
+    TakeShotPose(TargetRad);
     SpendCritical();
   }
   i_ArrowStock -= i_ChargeLv;
@@ -269,10 +275,10 @@ void PlayerBase::OrbitUpdate() {
   }
 }
 
-void PlayerBase::OrbitShot(float rad) {
+void PlayerBase::OrbitShot(float SetRad) {
   if (PlayerLife <= 0) return;
   OrbitPrune();
-  for (const Ref<LightArrow_N>& arrow : OrbitAllowList) arrow->OrbitShot(rad);
+  for (const Ref<LightArrow_N>& arrow : OrbitAllowList) arrow->OrbitShot(SetRad);
   OrbitAllowList.clear();
 }
 

@@ -1,6 +1,5 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/UiImage.h"
@@ -18,14 +17,11 @@ constexpr int kTrialLives = 2;
 constexpr std::array kStartingKit{"PlayerAttack/RapidWeapons/RapidWeapon", "PlayerAttack/ChargeWeapons/ChargeWeapon",
                                   "PlayerAttack/Acc/Acc"};
 
-/// Worn items wait far outside any map.
-constexpr Vec2 kWardrobe{10000, 10000};
-
 }  // namespace
 
 void PlayerBase::FirstStatsSet() {
-  Add_PlayerMaxLife =
-      MainManager::Instance->IsTrial() ? kTrialLives : kFreeLives + ConfigHolder::Instance->LifeAdd_Tears;
+  const int bought = std::min(ConfigHolder::Instance->LifeAdd_Tears, kLifeLimit);
+  Add_PlayerMaxLife = MainManager::Instance->IsTrial() ? kTrialLives : kFreeLives + bought;
   PlayerLife = PlayerMaxLife = std::clamp(Base_PlayerMaxLife + Add_PlayerMaxLife, Base_PlayerMaxLife, kLifeLimit);
   LifeIconAddReload();
   FirstEquipInstant();
@@ -41,12 +37,12 @@ void PlayerBase::FirstStatsSet() {
 }
 
 void PlayerBase::FirstEquipInstant() {
-  const Ref<Object> equips = MainManager::Instance->PlayerEquips;
-  equips->DestroyChildren();
+  MainManager::Instance->PlayerEquips->DestroyChildren();
   for (size_t slot = 0; slot < kStartingKit.size(); ++slot) {
-    const Ref<Object> item = Scene::Spawn(Resources::Load<Template>(kStartingKit[slot]), kWardrobe, 0, equips);
-    item->Require<RigidBody>()->GravityScale = 0;
-    item->Require<WeaponMods>()->MouMita = true;
+    const Ref<Object> item = Scene::Spawn(Resources::Load<Template>(kStartingKit[slot]));
+    WeaponMods& mods = *item->Require<WeaponMods>();
+    mods.Stow();
+    mods.MouMita = true;
     WeaponModsList[slot] = MainUI::Instance->OldEquip(slot) = item;
   }
 }
@@ -72,9 +68,7 @@ void PlayerBase::PlayerStatusReload() {
   NextCritIcon->Sprite = AccMods->Ren->Picture;
 }
 
-std::string PlayerBase::StatText() const { return ModTable::StatText(*this); }
-
-void PlayerBase::TeleportEnergyAdd(int addEnergy) {
-  TeleportEnergy = std::min(kFullEnergy, TeleportEnergy + addEnergy);
+void PlayerBase::TeleportEnergyAdd(int AddEnergy) {
+  TeleportEnergy = std::min(kFullEnergy, TeleportEnergy + AddEnergy);
   TeleportEnergyReload();
 }

@@ -31,7 +31,7 @@ constexpr float kExplosionRadius = 0.33f;
 
 bool PlayerBase::CriticalCheck() const { return CriticalPer >= Random::Int(0, 99); }
 
-int PlayerBase::DamageCalc(float damage) const { return FloorToInt(Attack / 100.0f * damage); }
+int PlayerBase::DamageCalc(float SetDamage) const { return FloorToInt(Attack / 100.0f * SetDamage); }
 
 void PlayerBase::GrantCritical() {
   NextCritical = true;
@@ -64,7 +64,7 @@ void PlayerBase::KickCheck() {
   if (hit && IsTarget(hit->Other->Self())) EnemyKick(hit->Other->Self());
 }
 
-void PlayerBase::EnemyKick(Object& target) {
+void PlayerBase::EnemyKick(Object& KickTarget) {
   if (ReCast_KickExp > 0) return;
   ReCast_KickExp = kKickRecast;
   if (InbinsibleTimeCount <= 0) InbinsibleTimeCount = kInvincibleAfterKick;
@@ -74,8 +74,8 @@ void PlayerBase::EnemyKick(Object& target) {
     KickCriticalCount = kKickCriticalShots;
     GrantCritical();
   }
-  EffectManager::Instance->Explosion1Emit(Position(), 1, 0.2f, kWhite);
-  EnemyDamage(DamageCalc(critical ? kKickAttack * CriticalDamagePer / 100 : kKickAttack), critical, target);
+  EffectManager::Instance->Explosion1Emit(Position(), 1, 0.2f);
+  EnemyDamage(DamageCalc(critical ? kKickAttack * CriticalDamagePer / 100 : kKickAttack), critical, KickTarget);
   ZoomCamera2D::Instance->CameraShake(3, 0.02f);
   ArrowReload();
 
@@ -85,22 +85,24 @@ void PlayerBase::EnemyKick(Object& target) {
   RB2D->GravityScale = kBounceGravity;
 }
 
-void PlayerBase::EnemyDamage(float damage, bool critical, Object& target) {
-  const Ref<EnemyBase> enemy = target.Get<EnemyBase>();
+void PlayerBase::EnemyDamage(float SetDamage, bool SetCritical, Object& SetObj) {
+  const Ref<EnemyBase> enemy = SetObj.Get<EnemyBase>();
   if (!enemy) return Log::Fault("*****EnemyBaseがない*****");
-  enemy->Damage({.DamagePopPos = target.Position(), .SetDamagePoint = std::floor(damage), .SetCritical = critical});
+  enemy->Damage(
+      {.DamagePopPos = SetObj.Position(), .SetDamagePoint = std::floor(SetDamage), .SetCritical = SetCritical});
 }
 
-void PlayerBase::ModExplosionEffect(float percent, float baseAttack) {
+void PlayerBase::ModExplosionEffect(Vec2 SetPosMagin, float SetModStatus, float SetDefaultAttack) {
+  const Vec2 centre = Position() + SetPosMagin;
   SoundPool::Instance->PlaySound("BlockExplosion3", 0, 1.2f);
   ZoomCamera2D::Instance->CameraShake(3, 0.03f);
-  EffectManager::Instance->Explosion1Emit(Position(), 1, 0.6f, kWhite);
+  EffectManager::Instance->Explosion1Emit(centre, 1, 0.6f);
 
   std::vector<Collider*> caught;
-  Physics::OverlapCircleAll(Position(), kExplosionRadius, KickLayer, caught);
+  Physics::OverlapCircleAll(centre, kExplosionRadius, KickLayer, caught);
   const bool critical = CriticalCheck();
-  if (critical) baseAttack *= CriticalDamagePer / 100;
-  const float damage = percent / 100 * baseAttack * Attack / 100;
+  if (critical) SetDefaultAttack *= CriticalDamagePer / 100;
+  const float damage = SetModStatus / 100 * SetDefaultAttack * Attack / 100;
   for (const Collider* collider : caught) {
     if (const Ref<EnemyBase> enemy = collider->Self().Get<EnemyBase>()) {
       enemy->Damage({.DamagePopPos = enemy->Position(), .SetDamagePoint = damage, .SetCritical = critical});

@@ -18,12 +18,14 @@ constexpr float kInvisible = 0.02f;
 }  // namespace
 
 void SpawnMarker::PlayerMakerGet(Object& player) {
-  PlayerMaker1 = player.Require<SpriteRenderer>("PlayerUI/PlayerMaker/Ring1");
-  PlayerMaker2 = player.Require<SpriteRenderer>("PlayerUI/PlayerMaker/Ring2");
+  PlayerMaker1 = player.Require("PlayerUI/PlayerMaker/Ring1");
+  PlayerMaker2 = player.Require("PlayerUI/PlayerMaker/Ring2");
+  PlayerMaker1Ren = PlayerMaker1->Require<SpriteRenderer>();
+  PlayerMaker2Ren = PlayerMaker2->Require<SpriteRenderer>();
 }
 
 void SpawnMarker::Pop() {
-  for (const Ref<SpriteRenderer>& ring : {PlayerMaker1, PlayerMaker2}) {
+  for (const Ref<SpriteRenderer>& ring : {PlayerMaker1Ren, PlayerMaker2Ren}) {
     ring->Tint = kWhite;
     ring->Self().SetScale(kFirstScale);
   }
@@ -34,19 +36,19 @@ void SpawnMarker::Pop() {
 void SpawnMarker::PlayerMakerUpdate() {
   if (!PlayerMakerAnimation) return;
   PlayerMakerAnimTimeCount += Time::Delta();
-  PlayerMaker1->Self().Turn(kDegreesPerSecond * Time::Delta());
-  PlayerMaker2->Self().Turn(-kDegreesPerSecond * Time::Delta());
-  for (const Ref<SpriteRenderer>& ring : {PlayerMaker1, PlayerMaker2}) {
+  PlayerMaker1->Turn(kDegreesPerSecond * Time::Delta());
+  PlayerMaker2->Turn(-kDegreesPerSecond * Time::Delta());
+  for (const Ref<SpriteRenderer>& ring : {PlayerMaker1Ren, PlayerMaker2Ren}) {
     ring->Self().SetScale(MoveToward(ring->Self().Scale(), kLastScale, kShrinkRate * Time::RealDelta()));
     if (PlayerMakerAnimTimeCount >= kSecondsBeforeFade) {
       ring->Tint = Lerp(ring->Tint, kClearWhite, kFadeRate * Time::RealDelta());
     }
   }
-  if (PlayerMaker1->Tint.A <= kInvisible) SetShown(false);
+  if (PlayerMaker1Ren->Tint.A <= kInvisible) SetShown(false);
 }
 
 void SpawnMarker::SetShown(bool shown) {
   PlayerMakerAnimation = shown;
-  PlayerMaker1->Self().SetActive(shown);
-  PlayerMaker2->Self().SetActive(shown);
+  PlayerMaker1->SetActive(shown);
+  PlayerMaker2->SetActive(shown);
 }

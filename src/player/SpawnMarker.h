@@ -14,8 +14,8 @@ class SpawnMarker {
  private:
   void SetShown(bool shown);
 
-  Ref<SpriteRenderer> PlayerMaker1;
-  Ref<SpriteRenderer> PlayerMaker2;
+  Ref<Object> PlayerMaker1, PlayerMaker2;
+  Ref<SpriteRenderer> PlayerMaker1Ren, PlayerMaker2Ren;
   bool PlayerMakerAnimation = false;
   float PlayerMakerAnimTimeCount = 0;
 };

@@ -43,7 +43,7 @@ void SphereObject::OnFrame() {
 void SphereObject::Collect() {
   SoundPool::Instance->PlaySound("Pi6");
   SceneChangeEffect::Instance->ScreenFlash();
-  FlyTextCanvas::Instance->FlyTextPop("GEMSTONE\nCollected!", kMagenta, 1.5f);
+  FlyTextCanvas::Instance->FlyTextPop("GEMSTONE\nCollected!", kMagenta);
   MainUI::Instance->SphereIconReload();
   Self().Destroy();
 }

@@ -71,7 +71,7 @@ void TouchInput::Release() {
   EndTouch();
 }
 
-void TouchInput::ChargeAttack(float targetRad) { PlayerBase::Instance->ChargeShot(targetRad); }
+void TouchInput::ChargeAttack(float TargetRad) { PlayerBase::Instance->ChargeShot(TargetRad); }
 
 void TouchInput::EndTouch() {
   TouchBeforePos = TouchAfterPos = {};

@@ -15,7 +15,7 @@ class TouchInput : public Component {
   Ref<LineRenderer> TouchLine;
 
   bool IsLineShown() const;
-  void ChargeAttack(float targetRad);
+  void ChargeAttack(float TargetRad);
 
  private:
   void OnCreate() override;

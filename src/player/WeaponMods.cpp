@@ -3,13 +3,14 @@
 #include "core/ConfigHolder.h"
 #include "core/EffectManager.h"
 #include "core/MainManager.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Schema.h"
 #include "player/ModTable.h"
 
 namespace {
 
-constexpr std::string_view kItemResourcesPath = "Sprite/Item/";
+constexpr Vec2 kWornPlace{10000, 10000};
 
 /// An item below this height has fallen out of the map.
 constexpr float kLostBelow = -30;
@@ -59,7 +60,7 @@ void WeaponMods::OnCreate() {
 void WeaponMods::OnFirstFrame() {
   EffectManager::Instance->ItemDropParticleEmit(Position(), 1, Rarity);
   const Kind* kind = KindOf(weapontype);
-  Ren->Picture = kind ? Resources::Load<Sprite>(Concat(kItemResourcesPath, kind->IconFolder, SubTypeName())) : nullptr;
+  Ren->Picture = kind ? Resources::Load<Sprite>(Concat(ItemResourcesPath, kind->IconFolder, SubTypeName())) : nullptr;
   Ren->Tint = kWhite;
   if (!NameOf(rapidbullettype).empty()) WeaponID = static_cast<int>(rapidbullettype);
 }
@@ -70,6 +71,14 @@ void WeaponMods::OnFrame() {
     Self().SetPosition({});
     Log::Debug("アイテムリスポン");
   }
+}
+
+void WeaponMods::Stow() {
+  Self().SetPosition(kWornPlace);
+  Self().SetParent(MainManager::Instance->PlayerEquips);
+  RigidBody& body = *Require<RigidBody>();
+  body.GravityScale = 0;
+  body.Velocity = {};
 }
 
 std::string_view WeaponMods::SubTypeName() const {

@@ -105,10 +105,15 @@ class WeaponMods : public Component {
   /// One coloured line for each mod that the item has.
   std::string ModText() const;
 
+  /// Puts it among the worn items, which wait far outside every map.
+  void Stow();
+
   /// The weapon whose charged shot ends the run.
   bool IsOblivex() const { return rapidbullettype == RapidBulletType::R_Oblivex; }
 
  private:
+  static constexpr std::string_view ItemResourcesPath = "Sprite/Item/";
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -19,7 +19,6 @@ using Use = AccsessObject::AccsessType;
 
 constexpr float kReach = 1.5f;
 constexpr float kFadeSeconds = 0.12f;
-constexpr float kLifeMessageSeconds = 1.5f;
 
 // Rows of the interface's text sheet.
 constexpr int kGoldHeldLabel = 10;
@@ -35,8 +34,7 @@ void AppendHolding(std::string& text, std::string_view colorTag, int label, int 
 
 void UseLifeItem(AccsessObject& item) {
   PlayerBase::Instance->LifeRecovery(item.HealLv);
-  FlyTextCanvas::Instance->FlyTextPop(Concat("<color=#ff6666>LIFE+", item.HealLv, "</color>"), kWhite,
-                                      kLifeMessageSeconds);
+  FlyTextCanvas::Instance->FlyTextPop(Concat("<color=#ff6666>LIFE+", item.HealLv, "</color>"));
   item.Self().Destroy();
 }
 
@@ -77,8 +75,8 @@ void AccsessUI::OnFrame() {
     NearSearch();
 
     // A press with no target waits for one.
-    const bool counts = AccsessTarget || !ButtonPush.isPush;
-    if (counts && ButtonPush.Advance(ConfigHolder::Instance->FillButtonSubmitTime, Time::Delta())) Accsess();
+    const bool counts = AccsessTarget || !ButtonPush;
+    if (counts && PushTime.Advance(ButtonPush, ConfigHolder::Instance->FillButtonSubmitTime, Time::Delta())) Accsess();
   }
   AccsessBarReload();
   ItemLineReload();
@@ -89,21 +87,21 @@ void AccsessUI::OnFrame() {
 }
 
 void AccsessUI::AccessButtonPushDown() {
-  const bool isBusy = MainUI::Instance->B_ResultButtonPush.isPush || PlayerBase::Instance->b_Chargeng;
-  if (MainManager::Instance->b_ControllEnable && !isBusy) ButtonPush.isPush = true;
+  const bool isBusy = MainUI::Instance->B_ResultButtonPush || PlayerBase::Instance->b_Chargeng;
+  if (MainManager::Instance->b_ControllEnable && !isBusy) ButtonPush = true;
 }
 
-void AccsessUI::AccsessButtonPushUp() { AccsessLock = ButtonPush.isPush = false; }
+void AccsessUI::AccsessButtonPushUp() { AccsessLock = ButtonPush = false; }
 
 void AccsessUI::AccsessReset() {
   AccsessEnd();
   AccsessTarget = nullptr;
-  ButtonPush.isPush = false;
+  ButtonPush = false;
 }
 
 void AccsessUI::AccsessEnd() {
   AccsessLock = on_Accsess = false;
-  ButtonPush.PushTime = 0;
+  PushTime.Reset();
 }
 
 void AccsessUI::NearSearch() {
@@ -118,7 +116,7 @@ void AccsessUI::NearSearch() {
       nearest = distance;
     }
   }
-  if (AccsessTarget && ButtonPush.isPush) {
+  if (AccsessTarget && ButtonPush) {
     AccsessLock = true;
     MainUI::ButtonSE3();
   }
@@ -132,6 +130,7 @@ bool AccsessUI::Offers(Object& object) const {
 
 void AccsessUI::Accsess() {
   on_Accsess = true;
+  ButtonPush = false;
   MainUI::ButtonSE2();
   AccsessObject& target = *AccsessTarget->Require<AccsessObject>();
   switch (target.accsesstype) {
@@ -165,7 +164,7 @@ void AccsessUI::Accsess() {
 }
 
 void AccsessUI::AccsessBarReload() {
-  const Vec2 scale{ButtonPush.Fill(ConfigHolder::Instance->FillButtonSubmitTime), 1};
+  const Vec2 scale{PushTime.Fill(ConfigHolder::Instance->FillButtonSubmitTime), 1};
   BarRectLeft->SetScale(scale);
   BarRectRight->SetScale(scale);
 }

@@ -23,8 +23,10 @@ class AccsessUI : public Component {
 
   // The button: AccsessUI.cpp.
 
+  bool ButtonPush = false;
+
   /// Counts game time.
-  HoldTimer ButtonPush;
+  HoldTimer PushTime;
 
   /// A use is under way, which for equipment lasts until the window closes.
   bool on_Accsess = false;

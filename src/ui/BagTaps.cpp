@@ -106,7 +106,7 @@ void MainUI::ItemDeleteCountAdd(ResultItemButton& slot) {
   DeleteCircleImage->FillAmount = DeleteTapCount;
   if (DeleteTapCount < 1) return;
 
-  SoundPool::Instance->PlaySound("EnemyElase1", 0, 1, false);
+  SoundPool::Instance->PlaySound("EnemyElase1");
   Log::Debug("アイテム削除");
   RemoveFloorItem(*slot.AnchorItem);
 }

@@ -14,9 +14,9 @@ namespace {
 /// Where the row of slots lies when it shows its first one.
 constexpr Vec2 kRowStart{-260.5f, 96.5f};
 
-void StartHold(HoldTimer& hold) {
-  if (!hold.isPush) MainUI::ButtonSE3();
-  hold.isPush = true;
+void StartHold(bool& isPush) {
+  if (!isPush) MainUI::ButtonSE3();
+  isPush = true;
 }
 
 }  // namespace
@@ -57,14 +57,20 @@ void MainUI::FindBagParts() {
 
 void MainUI::BagHoldsUpdate() {
   const float holdTime = ConfigHolder::Instance->FillButtonSubmitTime;
-  if (B_ResultButtonPush.Advance(holdTime)) ResultWindowOpen();
-  B_ResultFill->FillAmount = B_ResultButtonPush.Fill(holdTime);
-  if (TeleportButtonPush.Advance(holdTime)) ResultTeleportButton();
-  TeleportFill->FillAmount = TeleportButtonPush.Fill(holdTime);
+  if (B_ResultButtonPushTime.Advance(B_ResultButtonPush, holdTime)) {
+    B_ResultButtonPush = false;
+    ResultWindowOpen();
+  }
+  B_ResultFill->FillAmount = B_ResultButtonPushTime.Fill(holdTime);
+  if (TeleportButtonPushTime.Advance(TeleportButtonPush, holdTime)) {
+    TeleportButtonPush = false;
+    ResultTeleportButton();
+  }
+  TeleportFill->FillAmount = TeleportButtonPushTime.Fill(holdTime);
 }
 
 void MainUI::B_ResultButton_PushDown() {
-  const bool isBusy = AccsessUI::Instance->ButtonPush.isPush || PlayerBase::Instance->b_Chargeng;
+  const bool isBusy = AccsessUI::Instance->ButtonPush || PlayerBase::Instance->b_Chargeng;
   if (MainManager::Instance->b_ControllEnable && !isBusy) StartHold(B_ResultButtonPush);
 }
 
@@ -74,7 +80,7 @@ void MainUI::ResultWindowOpen() {
   TutorialSystem::Instance->DropSerectTutorial();
   ResultContents->Position = kRowStart;
   ButtonSE2();
-  RestartButtonPush.Clear();
+  RestartHoldCancel();
   ResultWindow->SetActive(true);
   Result_Drop.Frame->Color = kWhite;
   DropGetActive = false;

@@ -16,7 +16,7 @@ class BaseUIs : public Component {
 
   static void Describe(Schema<BaseUIs>& schema);
 
-  // Boss training. Bosses count from 1.
+  // Boss training, where bosses count from 1: BossTrainingWindow.cpp.
   void BossTrainingWindowPop();
   void BossTrainingStart(int boss);
   void UnlockSubmit_DavoDidav();
@@ -25,7 +25,7 @@ class BaseUIs : public Component {
   void BossTrainingWindowCloseStart();
   void HaveTearsReload();
 
-  // Life increases.
+  // Life increases: LifeUpWindow.cpp.
   void LifeUpperWindowPop();
   void LifeAddSubmit_DavoDidav();
   void LifeIncreaced();
@@ -47,6 +47,9 @@ class BaseUIs : public Component {
 
   void OpenWindow(Object& window, Animator& animator);
   static void CloseWindow(Animator& animator);
+  static bool CanPay(int price);
+  static void Pay(int price);
+  static void ShowPrice(UiText& text, int price);
   void CelebratePurchase() const;
 
   void OpenUnlockPanel(int boss);

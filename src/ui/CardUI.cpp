@@ -55,8 +55,8 @@ void CardUI::OnEnable() {
   SceneEffectWaiting = false;
   RandomCardSelect();
   selectcard = SelectCard::None;
-  SelectTime_L.Clear();
-  SelectTime_R.Clear();
+  SelectTime_L.Reset();
+  SelectTime_R.Reset();
   CardSelectEnabled = true;
   CardSelectEnd = false;
   anim->Restart("CardEnabled");
@@ -109,15 +109,13 @@ void CardUI::PressCard(SelectCard side, HoldTimer& other) {
   if (!CardSelectEnabled) return;
   MainUI::ButtonSE3();
   selectcard = side;
-  other.Clear();
+  other.Reset();
 }
 
 void CardUI::CountHolds(float holdTime) {
-  SelectTime_L.isPush = selectcard == SelectCard::Left;
-  SelectTime_R.isPush = selectcard == SelectCard::Right;
-  if (SelectTime_L.Advance(holdTime)) {
+  if (SelectTime_L.Advance(selectcard == SelectCard::Left, holdTime)) {
     CardSelected_L();
-  } else if (SelectTime_R.Advance(holdTime)) {
+  } else if (SelectTime_R.Advance(selectcard == SelectCard::Right, holdTime)) {
     CardSelected_R();
   }
 }
@@ -141,8 +139,8 @@ void CardUI::CardSelectedSame() {
   CardSelectEnabled = false;
   MainUI::ButtonSE2();
   SceneChangeEffect::Instance->ScreenFlash(kWhite, kFlashFade);
-  SelectTime_L.Clear();
-  SelectTime_R.Clear();
+  SelectTime_L.Reset();
+  SelectTime_R.Reset();
   CardStatusText_L->Text.clear();
   CardStatusText_R->Text.clear();
   SceneChangeEffect::Instance->SceneChangeEffecting(true);

@@ -1,5 +1,6 @@
 #include "core/MainManager.h"
 #include "platform/widgets/UiImage.h"
+#include "player/ModTable.h"
 #include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
 #include "ui/AccsessUI.h"
@@ -73,4 +74,4 @@ void AccsessUI::ModsPreview(bool isDropItem) {
   PlayerStatusReload();
 }
 
-std::string AccsessUI::ModStatusGet() { return PlayerBase::Instance->StatText(); }
+std::string AccsessUI::ModStatusGet() { return ModTable::StatText(*PlayerBase::Instance); }

@@ -105,7 +105,8 @@ void MainUI::ConfigLabelsReload() {
 void MainUI::ConfigButtonPush() {
   if (ConfigWindowPop) return;
   ButtonSE1();
-  RestartButtonPush.Clear();
+  RestartButtonPush = false;
+  RestartButtonPushTime.Reset();
   ConfigWindow->SetActive(true);
   ConfigWindowPop = true;
 }

@@ -41,10 +41,10 @@ void ContinueWindow::OnCreate() { Instance.Claim(*this); }
 void ContinueWindow::OnFrame() {
   if (!ButtonEnabled) return;
   const float holdTime = ConfigHolder::Instance->FillButtonSubmitTime;
-  if (Push_Yes.Advance(holdTime)) Start(Submit_YES());
-  if (Push_No.Advance(holdTime)) Start(Submit_NO());
-  Fill_Yes->FillAmount = Push_Yes.Fill(holdTime);
-  Fill_No->FillAmount = Push_No.Fill(holdTime);
+  if (Yes_PushTime.Advance(Push_Yes, holdTime)) Start(Submit_YES());
+  if (No_PushTime.Advance(Push_No, holdTime)) Start(Submit_NO());
+  Fill_Yes->FillAmount = Yes_PushTime.Fill(holdTime);
+  Fill_No->FillAmount = No_PushTime.Fill(holdTime);
 }
 
 void ContinueWindow::ContinueWindowPop() {
@@ -59,27 +59,23 @@ void ContinueWindow::ContinueWindowPop() {
   ButtonEnabled = true;
   CanvasRoot->SetActive(true);
   Anim->Restart("AnimWindow_Open");
-  const std::array gems = MainManager::Instance->Gems();
-  for (size_t i = 0; i < gems.size(); ++i) SphereImageList[i]->Color = gems[i] == 1 ? kWhite : kClearWhite;
+  MainUI::ShowGems(SphereImageList);
 }
 
-void ContinueWindow::Press(HoldTimer& pressed, HoldTimer& other) const {
+void ContinueWindow::SetHold(Answer answer, bool isHeld) {
   if (!ButtonEnabled) return;
-  MainUI::ButtonSE3();
-  other.Clear();
-  pressed.isPush = true;
-}
-
-void ContinueWindow::Release(HoldTimer& released, HoldTimer& other) {
-  released.isPush = false;
-  other.Clear();
+  if (isHeld) MainUI::ButtonSE3();
+  Push_Yes = isHeld && answer == Answer::Yes;
+  Push_No = isHeld && answer == Answer::No;
+  (answer == Answer::Yes ? No_PushTime : Yes_PushTime).Reset();
 }
 
 void ContinueWindow::SubmitSame() {
   ButtonEnabled = false;
   MainUI::ButtonSE2();
-  Push_Yes.Clear();
-  Push_No.Clear();
+  Push_Yes = Push_No = false;
+  Yes_PushTime.Reset();
+  No_PushTime.Reset();
 }
 
 Routine ContinueWindow::Submit_YES() {

@@ -18,10 +18,10 @@ class ContinueWindow : public Component {
 
   void ContinueWindowPop();
 
-  void ButtonPushDown_YES() { Press(Push_Yes, Push_No); }
-  void ButtonPushUp_YES() { Release(Push_Yes, Push_No); }
-  void ButtonPushDown_NO() { Press(Push_No, Push_Yes); }
-  void ButtonPushUp_NO() { Release(Push_No, Push_Yes); }
+  void ButtonPushDown_YES() { SetHold(Answer::Yes, true); }
+  void ButtonPushUp_YES() { SetHold(Answer::Yes, false); }
+  void ButtonPushDown_NO() { SetHold(Answer::No, true); }
+  void ButtonPushUp_NO() { SetHold(Answer::No, false); }
 
   /// Revives the player. The game stays stopped until the tap that resumes it.
   static void ContinueSubmit();
@@ -33,11 +33,13 @@ class ContinueWindow : public Component {
   void HandleShowResult(AdvertResult result);
 
  private:
+  enum class Answer { Yes, No };
+
   void OnCreate() override;
   void OnFrame() override;
 
-  void Press(HoldTimer& pressed, HoldTimer& other) const;
-  static void Release(HoldTimer& released, HoldTimer& other);
+  /// Pressing or releasing one answer empties the other.
+  void SetHold(Answer answer, bool isHeld);
   void SubmitSame();
   Routine Submit_YES();
   Routine Submit_NO();
@@ -53,6 +55,8 @@ class ContinueWindow : public Component {
   Ref<UiText> text_add;
 
   bool ButtonEnabled = true;
-  HoldTimer Push_Yes;
-  HoldTimer Push_No;
+  bool Push_Yes = false;
+  HoldTimer Yes_PushTime;
+  bool Push_No = false;
+  HoldTimer No_PushTime;
 };

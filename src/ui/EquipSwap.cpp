@@ -11,8 +11,6 @@
 
 namespace {
 
-/// Worn items wait far outside every map.
-constexpr Vec2 kWornPlace{10000, 10000};
 constexpr std::array kSlotNames{"RapidWeapon", "ChargeWeapon", "Acc"};
 constexpr float kDropGravity = 0.5f;
 constexpr float kTossLift = 1.5f;
@@ -26,14 +24,6 @@ void TossCopy(Object& worn) {
   RigidBody& body = *copy.Require<RigidBody>();
   body.GravityScale = kDropGravity;
   body.AddForce(Vec2{Random::Float(-1, 1), kTossLift} * kTossForce);
-}
-
-void Park(Object& item) {
-  item.SetPosition(kWornPlace);
-  item.SetParent(MainManager::Instance->PlayerEquips);
-  RigidBody& body = *item.Require<RigidBody>();
-  body.GravityScale = 0;
-  body.Velocity = {};
 }
 
 }  // namespace
@@ -55,7 +45,7 @@ void EquipSwap::Commit(Object& item) {
   const size_t slot = SlotOf(item);
   TossCopy(*PreEquip(slot));
   PreEquip(slot)->Destroy();
-  Park(item);
+  item.Require<WeaponMods>()->Stow();
   MainUI::Instance->OldEquip(slot) = item;
   Preview(item);
 }

@@ -29,32 +29,34 @@ void FillButton::OnCreate() { FillImage = Require<UiImage>("ActiveFill"); }
 
 void FillButton::OnEnable() {
   PushEnabled = true;
-  Hold.Clear();
+  isPush = false;
+  PushTime.Reset();
 }
 
 void FillButton::OnFrame() {
   // A release goes unheard while the button refuses presses, so the press must not outlast that.
-  if (!isEnabled || !PushEnabled) Hold.isPush = false;
+  if (!isEnabled || !PushEnabled) isPush = false;
 
   const float threshold = SubmitTimeFixed ? kFixedHoldTime : ConfigHolder::Instance->FillButtonSubmitTime;
-  if (Hold.Advance(threshold)) PushSubmit();
-  FillImage->FillAmount = Hold.Fill(threshold);
+  if (PushTime.Advance(isPush, threshold)) PushSubmit();
+  FillImage->FillAmount = PushTime.Fill(threshold);
 }
 
 void FillButton::PushDown() {
   if (!isEnabled || !PushEnabled) return;
-  Hold.isPush = true;
-  MainUI::Instance->ButtonSE3();
+  isPush = true;
+  MainUI::ButtonSE3();
 }
 
 void FillButton::PushUp() {
-  if (isEnabled && PushEnabled) Hold.isPush = false;
+  if (isEnabled && PushEnabled) isPush = false;
 }
 
 void FillButton::PushSubmit() {
   if (!isEnabled) return;
-  Hold.Clear();
-  MainUI::Instance->ButtonSE2();
+  isPush = false;
+  PushTime.Reset();
+  MainUI::ButtonSE2();
   PushEnabled = false;
   SendTarget->Send(SendMessage, SendInt);
 }

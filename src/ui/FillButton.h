@@ -19,7 +19,8 @@ class FillButton : public Component {
   /// Takes one second, whatever the hold time is set to.
   bool SubmitTimeFixed = false;
   bool isEnabled = true;
-  HoldTimer Hold;
+  bool isPush = false;
+  HoldTimer PushTime;
 
   static void Describe(Schema<FillButton>& schema);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kLongestPlayTime = 3599;
 constexpr int kFirstLabelText = 15;
 
 /// Appends the next character of `whole`, which in UTF-8 may be several bytes.
@@ -46,14 +45,14 @@ void GameOverWindow::OnCreate() {
 
 void GameOverWindow::OnFrame() {
   const float holdTime = ConfigHolder::Instance->FillButtonSubmitTime;
-  if (ButtonPush.Advance(holdTime)) WindowCloseStart();
-  ButtonFill->FillAmount = ButtonPush.Fill(holdTime);
+  if (PushTime.Advance(ButtonPush, holdTime)) WindowCloseStart();
+  ButtonFill->FillAmount = PushTime.Fill(holdTime);
 
   if (ButtonEnabled) {
     TypeCharacter(SetContentsText, ContentsTextCount, *ResultText1);
     TypeCharacter(SetCountText, CountTextCount, *ResultText2);
   }
-  if (TimeCountEnabled) Count_GameTime = std::min(Count_GameTime + Time::RealDelta(), kLongestPlayTime);
+  if (TimeCountEnabled) Count_GameTime = std::min(Count_GameTime + Time::RealDelta(), kLongestClock);
 }
 
 void GameOverWindow::GameOverWindow_Enabled(std::string_view SetTitle) {
@@ -65,7 +64,8 @@ void GameOverWindow::GameOverWindow_Enabled(std::string_view SetTitle) {
   ComposeColumns();
 
   Time::SetScale(0);
-  ButtonPush.Clear();
+  ButtonPush = false;
+  PushTime.Reset();
   Anim->Restart("GameOverWindow_POP");
   WindowPopAnimEnd = false;
   MainWindow->SetActive(true);
@@ -105,18 +105,19 @@ void GameOverWindow::WindowPopAnimEnded() { WindowPopAnimEnd = ButtonEnabled = t
 void GameOverWindow::CloseButton_PushDown() {
   if (!WindowPopAnimEnd || !ButtonEnabled) return;
   MainUI::Instance->StatusWindow->SetActive(false);
-  ButtonPush.isPush = true;
+  ButtonPush = true;
   MainUI::ButtonSE3();
 }
 
-void GameOverWindow::CloseButton_PushUp() { ButtonPush.isPush = false; }
+void GameOverWindow::CloseButton_PushUp() { ButtonPush = false; }
 
 void GameOverWindow::WindowCloseStart() {
   const MainManager& run = *MainManager::Instance;
   if (run.IsTrial()) MainManager::isResetEnabled = true;
   Anim->Play("GameOverWindow_Close");
   ButtonEnabled = false;
-  ButtonPush.Clear();
+  ButtonPush = false;
+  PushTime.Reset();
   MainUI::ButtonSE2();
   if (!run.IsTrial() && !run.BossTrainingMode) TierUIRoot::Instance->TearsWindowOpen();
 }

@@ -25,7 +25,8 @@ class GameOverWindow : public Component {
   bool TimeCountEnabled = false;
   std::string GameTimeString;
 
-  HoldTimer ButtonPush;
+  bool ButtonPush = false;
+  HoldTimer PushTime;
 
   /// From the opening until both this window and the DavoDidav window are gone.
   bool WindowElaseWaiting = false;

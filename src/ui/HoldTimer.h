@@ -4,18 +4,19 @@
 #include "platform/scene/Time.h"
 
 /// The rule of every confirmation: a timer that rises while a press is held, and drains at the same rate when not.
-struct HoldTimer {
-  bool isPush = false;
-  float PushTime = 0;
-
-  /// One frame. True when the timer reaches `threshold` seconds, which uses the press up.
-  bool Advance(float threshold, float delta = Time::RealDelta()) {
-    PushTime = isPush ? PushTime + delta : MoveToward(PushTime, 0, delta);
-    if (!isPush || PushTime < threshold) return false;
-    Clear();
+class HoldTimer {
+ public:
+  /// One frame. True when the timer reaches `threshold` seconds, and it starts over.
+  bool Advance(bool isHeld, float threshold, float delta = Time::RealDelta()) {
+    Seconds = isHeld ? Seconds + delta : MoveToward(Seconds, 0, delta);
+    if (!isHeld || Seconds < threshold) return false;
+    Reset();
     return true;
   }
 
-  float Fill(float threshold) const { return PushTime / threshold; }
-  void Clear() { *this = {}; }
+  float Fill(float threshold) const { return Seconds / threshold; }
+  void Reset() { Seconds = 0; }
+
+ private:
+  float Seconds = 0;
 };

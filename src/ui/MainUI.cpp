@@ -19,7 +19,7 @@ constexpr float kCoinTurnPerFrame = 1.5f;
 constexpr int kSpinFrames = 36;
 constexpr float kLoadingIconLinger = 1.5f;
 
-void PlayInterfaceSound(std::string_view name, float pitch) { SoundPool::Instance->PlaySound(name, 0, pitch, false); }
+void PlayInterfaceSound(std::string_view name, float pitch) { SoundPool::Instance->PlaySound(name, 0, pitch); }
 
 }  // namespace
 
@@ -56,9 +56,11 @@ void MainUI::OnFrame() {
 
 void MainUI::MainUI_Enabled(bool isActive) { MainCanvasGroup->Alpha = isActive ? 1 : 0; }
 
-void MainUI::SphereIconReload() {
+void MainUI::SphereIconReload() { ShowGems(SphereIconList); }
+
+void MainUI::ShowGems(const std::array<Ref<UiImage>, 4>& icons) {
   const std::array<int, 4> gems = MainManager::Instance->Gems();
-  for (size_t i = 0; i < gems.size(); ++i) SphereIconList[i]->Color = gems[i] == 1 ? kWhite : kClearWhite;
+  for (size_t i = 0; i < gems.size(); ++i) icons[i]->Color = gems[i] == 1 ? kWhite : kClearWhite;
 }
 
 void MainUI::CardIconChange(bool isCard) { CardIcon->Sprite = isCard ? CardSprite : DavoDidavSprite; }

@@ -46,6 +46,9 @@ class MainUI : public Component {
   /// Counts on to the next floor and opens the card window.
   void AccsessTeleport();
 
+  /// Shows the icons of the gemstones that are held, in the order of `MainManager::Gems`.
+  static void ShowGems(const std::array<Ref<UiImage>, 4>& icons);
+
   // The sounds of every window: a selection, a confirmation, the start of a hold.
   static void ButtonSE1();
   static void ButtonSE2();
@@ -54,7 +57,8 @@ class MainUI : public Component {
   // The pause and status windows: PauseWindow.cpp.
 
   bool on_Pause = false;
-  HoldTimer RestartButtonPush;
+  bool RestartButtonPush = false;
+  HoldTimer RestartButtonPushTime;
 
   /// On the wipe's object, so that it can open over the results.
   Ref<Object> StatusWindow;
@@ -63,7 +67,7 @@ class MainUI : public Component {
   void PauseON();
   void PauseOFF();
   void RestartButtonPushDown();
-  void RestartButtonPushUp() { RestartButtonPush.isPush = false; }
+  void RestartButtonPushUp() { RestartButtonPush = false; }
   void Restarted();
 
   /// Fills the pause, status and config windows in the chosen language.
@@ -98,18 +102,20 @@ class MainUI : public Component {
   Ref<Object> OldEquip0;
   Ref<Object> OldEquip1;
   Ref<Object> OldEquip2;
-  HoldTimer B_ResultButtonPush;
-  HoldTimer TeleportButtonPush;
+  bool B_ResultButtonPush = false;
+  HoldTimer B_ResultButtonPushTime;
+  bool TeleportButtonPush = false;
+  HoldTimer TeleportButtonPushTime;
 
   Ref<Object>& OldEquip(size_t slot) { return *std::array{&OldEquip0, &OldEquip1, &OldEquip2}[slot]; }
 
   void B_ResultButton_PushDown();
-  void B_ResultButton_PushUp() { B_ResultButtonPush.isPush = false; }
+  void B_ResultButton_PushUp() { B_ResultButtonPush = false; }
   void ResultWindowOpen();
 
   // The button that closes the bag.
   void TeleportButton_PushDown();
-  void TeleportButton_PushUp() { TeleportButtonPush.isPush = false; }
+  void TeleportButton_PushUp() { TeleportButtonPush = false; }
   void ResultTeleportButton();
 
   /// Ends any selection and preview.
@@ -164,6 +170,7 @@ class MainUI : public Component {
   static void DescribePause(Schema<MainUI>& schema);
   void FindPauseParts();
   void RestartHoldUpdate();
+  void RestartHoldCancel();
 
   Ref<Object> PauseWindowRoot;
   StatusPanel PauseStatus;

@@ -79,10 +79,11 @@ void MainUI::PauseON() {
   on_Pause = true;
   UI_Reload();
   PauseWindowRoot->SetActive(true);
-  RestartButtonPush.Clear();
+  RestartHoldCancel();
 
   // A hold that another finger has begun would open the bag over the pause.
-  B_ResultButtonPush.Clear();
+  B_ResultButtonPush = false;
+  B_ResultButtonPushTime.Reset();
   ButtonSE1();
   Time::SetScale(0);
 }
@@ -100,13 +101,18 @@ void MainUI::PauseOFF() {
 
 void MainUI::RestartButtonPushDown() {
   ButtonSE3();
-  RestartButtonPush.isPush = true;
+  RestartButtonPush = true;
+}
+
+void MainUI::RestartHoldCancel() {
+  RestartButtonPush = false;
+  RestartButtonPushTime.Reset();
 }
 
 void MainUI::RestartHoldUpdate() {
-  if (!PauseWindowRoot->IsActive()) RestartButtonPush.isPush = false;
-  if (RestartButtonPush.Advance(kRestartHoldTime)) Restarted();
-  RestartFill->FillAmount = RestartButtonPush.Fill(kRestartHoldTime);
+  if (!PauseWindowRoot->IsActive()) RestartButtonPush = false;
+  if (RestartButtonPushTime.Advance(RestartButtonPush, kRestartHoldTime)) Restarted();
+  RestartFill->FillAmount = RestartButtonPushTime.Fill(kRestartHoldTime);
 }
 
 void MainUI::Restarted() {
@@ -115,7 +121,7 @@ void MainUI::Restarted() {
   PauseOFF();
   ButtonSE2();
   PlayerBase::Instance->GameOver(true);
-  RestartButtonPush.Clear();
+  RestartHoldCancel();
 }
 
 void MainUI::UI_Reload() {
@@ -136,12 +142,13 @@ void MainUI::UI_Reload() {
 
 void MainUI::EquipButtonPush() {
   ButtonSE1();
-  RestartButtonPush.Clear();
+  RestartHoldCancel();
   StatusWindow->SetActive(true);
 }
 
 void MainUI::Result_GameOverStatusPush() {
-  GameOverWindow::Instance->ButtonPush.Clear();
+  GameOverWindow::Instance->ButtonPush = false;
+  GameOverWindow::Instance->PushTime.Reset();
   UI_Reload();
   EquipButtonPush();
 }

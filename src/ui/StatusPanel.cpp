@@ -16,7 +16,7 @@ StatusPanel StatusPanel::Find(Object& root, std::string_view prefix) {
 
 void StatusPanel::Reload() const {
   const PlayerBase& player = *PlayerBase::Instance;
-  Icon->Sprite = player.Ren->Picture;
-  CharaName->Text = MainManager::LanguageTextSearch_String(Concat("PlayerType_", NameOf(player.playertype)));
+  CharaIcon->Sprite = player.Ren->Picture;
+  CharaNameText->Text = MainManager::LanguageTextSearch_String(Concat("PlayerType_", NameOf(player.playertype)));
   ModText->Text = AccsessUI::ModStatusGet();
 }

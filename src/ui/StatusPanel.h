@@ -9,8 +9,8 @@ class UiText;
 struct StatusPanel {
   /// The pause window's panel has none.
   Ref<UiImage> Frame;
-  Ref<UiImage> Icon;
-  Ref<UiText> CharaName;
+  Ref<UiImage> CharaIcon;
+  Ref<UiText> CharaNameText;
   Ref<UiText> ModText;
 
   /// Its parts are the children of `root` whose names start with `prefix`.

@@ -184,11 +184,9 @@ constexpr std::array<Card, Tarot::kHiddenCard + 1> kCards{{
     {.Title = "????", .Lines = {kOmen}},
 }};
 
-bool Chance(int percent) { return Random::Below(100) < percent; }
-
 /// A card that promises no potion may still have one.
 void RollLifeDrop(FloorParameters& floor) {
-  floor.LifeDrop = Chance(16);
+  floor.LifeDrop = Random::Chance(16);
   if (!floor.LifeDrop) return;
   const int roll = Random::Below(100);
   floor.LifeDropLv = roll < 86 ? 1 : roll < 97 ? 2 : 3;
@@ -200,11 +198,11 @@ void RollFool(FloorParameters& floor, int area, int areaLevel) {
   floor.EnemyCount_L = Random::Int(-1, 0);
   floor.BoxAdd = Random::Int(0, 2);
   floor.RarityAdd = Random::Below(areaLevel / 5);
-  if (Chance(11)) {
+  if (Random::Chance(11)) {
     floor.Lv2BoxAdd = 1;
     floor.Darkness = area > 1;
   }
-  floor.GoldAdd = Chance(51) ? 2 : 1;
+  floor.GoldAdd = Random::Chance(51) ? 2 : 1;
 
   const int roll = Random::Below(100);
   floor.MapSize = roll < 66 ? Mid : roll < 76 ? Large : roll < 81 ? Small : Tower;

@@ -6,6 +6,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Schema.h"
 #include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "world/ObjectRader.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr int kPricePerLife = 1000;
 constexpr int kGachaPrice = 100;
 constexpr int kGachaLv2Price = 300;
 
-constexpr std::string_view PinkColor = "<color=#ff55ff>";
-constexpr std::string_view GoldColor = "<color=#ffff55>";
-constexpr std::string_view FireColor = "<color=#ff0055>";
-constexpr std::string_view ColorEnd = "</color>";
+constexpr std::string_view PinkColor = WeaponMods::PinkColor;
+constexpr std::string_view GoldColor = WeaponMods::GoldColor;
+constexpr std::string_view FireColor = WeaponMods::FireColor;
+constexpr std::string_view ColorEnd = WeaponMods::ColorEnd;
 
 /// Rows of the interface's text sheet.
 enum TextRow {
@@ -78,13 +79,13 @@ void AccsessObject::OnInvisible() {
 }
 
 void AccsessObject::ObjectSetUp() {
-  const MainManager& main = *MainManager::Instance;
+  const MainManager& run = *MainManager::Instance;
   ObjectSprite = Require<SpriteRenderer>()->Picture;
   switch (accsesstype) {
     case AccsessType::Equip:
       break;
     case AccsessType::LifeItem:
-      Self().SetParent(main.DropItemPool);
+      Self().SetParent(run.DropItemPool);
       ShowIcon(ItemSprite("LifeUp", HealLv));
       break;
     case AccsessType::TeleportGate:
@@ -102,12 +103,12 @@ void AccsessObject::ObjectSetUp() {
     case AccsessType::BossTraining:
       Self().Name = "BossTraining";
       ShowIcon(MapSprite("BattleMemory_Icon"));
-      if (main.IsTrial() || ConfigHolder::Instance->BossEncounted == 0) Self().Destroy();
+      if (run.IsTrial() || ConfigHolder::Instance->BossEncounted == 0) Self().Destroy();
       break;
     case AccsessType::LifeUpper:
       Self().Name = "LifeUpper";
       ShowIcon(MapSprite("LifeUpper_Icon"));
-      if (main.IsTrial()) Self().Destroy();
+      if (run.IsTrial()) Self().Destroy();
       break;
   }
 }

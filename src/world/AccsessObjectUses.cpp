@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Color kSpentGrey{0.3f, 0.3f, 0.3f, 1};
-constexpr float kReceiptSeconds = 1.5f;
 constexpr float kLidSeconds = 2;
 
 // The least luck of an item's mods, from 0 to 1.
@@ -76,8 +75,7 @@ void AccsessObject::GachaShopBuy() {
 void AccsessObject::Pay(std::string_view goods) {
   PlayerBase::Instance->InGameMoney -= GoldCost;
   PlayerBase::Instance->MoneyReload();
-  FlyTextCanvas::Instance->FlyTextPop(Concat(goods, "<color=#ffff00>GOLD-", GoldCost, "</color>"), kWhite,
-                                      kReceiptSeconds);
+  FlyTextCanvas::Instance->FlyTextPop(Concat(goods, "<color=#ffff00>GOLD-", GoldCost, "</color>"));
 }
 
 void AccsessObject::TossItem(float minRarity, float levelBonus) {

@@ -28,8 +28,6 @@ constexpr int kFirstLargeEnemyLevel = 150;
 constexpr int kLargeEnemyGoldFactor = 5;
 constexpr int kLargeEnemyEnergy = 3;
 
-bool Rolls(int percent) { return Random::Below(100) < percent; }
-
 int SmallEnemyCount(int asked, int area) {
   struct Rule {
     int Added;
@@ -80,8 +78,8 @@ Ref<AccsessObject> FloorFurnisher::Furnish() {
   PlaceSmallEnemies();
   PlaceLargeEnemies();
   if (Card.LifeDrop) PlaceLifeItem();
-  if (Card.ShopPop || Rolls(kShopChance)) PlaceShop();
-  if (Card.GachaPop || Rolls(kGachaChance)) PlaceGachaShop();
+  if (Card.ShopPop || Random::Chance(kShopChance)) PlaceShop();
+  if (Card.GachaPop || Random::Chance(kGachaChance)) PlaceGachaShop();
   PlaceBoxes();
   return teleporter;
 }
@@ -98,10 +96,10 @@ void FloorFurnisher::PlacePlayer() {
 
 void FloorFurnisher::PlaceSmallEnemies() {
   const int count = SmallEnemyCount(Card.EnemyCount_S, MainManager::Instance->AreaCount);
-  const int floorEnergy = Random::Int(20, 29);
+  AreaEnergy = Random::Int(20, 29);
   for (int placed = 0; placed < count && !SmallEnemyPoints.IsEmpty(); ++placed) {
     if (const std::optional<Vec2> point = TakeSmallEnemyPoint()) {
-      PlaceEnemy(Maps.AreaSmallEnemyList, *point, Card.GoldAdd, std::max(floorEnergy / count, 1));
+      PlaceEnemy(Maps.AreaSmallEnemyList, *point, Card.GoldAdd, std::max(AreaEnergy / count, 1));
     }
   }
 }
@@ -117,9 +115,9 @@ std::optional<Vec2> FloorFurnisher::TakeSmallEnemyPoint() {
 }
 
 int FloorFurnisher::RollLargeEnemyCount() const {
-  const MainManager& main = *MainManager::Instance;
-  if (main.AreaLv() < kFirstLargeEnemyLevel) return 0;
-  const int asked = Card.EnemyCount_L == 0 && Rolls(main.AreaCount * 20 + 1) ? 1 : Card.EnemyCount_L;
+  const MainManager& run = *MainManager::Instance;
+  if (run.AreaLv() < kFirstLargeEnemyLevel) return 0;
+  const int asked = Card.EnemyCount_L == 0 && Random::Chance(run.AreaCount * 20 + 1) ? 1 : Card.EnemyCount_L;
   return std::min(asked, MostLargeEnemies(Maps.mapsize));
 }
 
@@ -132,9 +130,9 @@ void FloorFurnisher::PlaceLargeEnemies() {
 
 /// The last area has no boss yet: its arrival event brings one.
 void FloorFurnisher::PlaceBoss(Ref<AccsessObject> teleporter) const {
-  const MainManager& main = *MainManager::Instance;
-  if (main.FloorCount == Maps.BossFloor) {
-    MapManager::SpawnBoss(main.AreaCount)->Require<EnemyBase>()->BossTeleporter = teleporter;
+  const MainManager& run = *MainManager::Instance;
+  if (run.FloorCount == Maps.BossFloor) {
+    MapManager::SpawnBoss(run.AreaCount)->Require<EnemyBase>()->BossTeleporter = teleporter;
   } else {
     Log::Debug("BossBaseがない");
   }
@@ -156,7 +154,7 @@ void FloorFurnisher::PlaceLifeItem() {
 
 void FloorFurnisher::PlaceShop() {
   const Ref<AccsessObject> shop = PlaceObject(Maps.ShopObj, ObjectPoints.TakeAny() + SpawnPoints::kStallLift);
-  if (Card.LifeShopPop || (!Card.EnergyShop && Rolls(kPotionChance))) {
+  if (Card.LifeShopPop || (!Card.EnergyShop && Random::Chance(kPotionChance))) {
     shop->sellitem = AccsessObject::SellItem::LifePotion;
     shop->HealLv = RollPotionLevel();
   } else {
@@ -172,7 +170,7 @@ void FloorFurnisher::PlaceGachaShop() {
 
 void FloorFurnisher::PlaceBoxes() {
   const int count = Random::Int(2, 3) + Card.BoxAdd;
-  const int rareCount = Card.Lv2BoxAdd + (Rolls(kRareBoxChance) ? 1 : 0);
+  const int rareCount = Card.Lv2BoxAdd + (Random::Chance(kRareBoxChance) ? 1 : 0);
   for (int placed = 0; placed < count && !ObjectPoints.IsEmpty(); ++placed) {
     const Ref<AccsessObject> box = PlaceObject(Maps.TreasureBox, ObjectPoints.TakeAny());
     if (placed < rareCount) box->BoxLv = 2;

@@ -33,4 +33,7 @@ class FloorFurnisher {
   SpawnPoints SmallEnemyPoints;
   SpawnPoints LargeEnemyPoints;
   SpawnPoints ObjectPoints;
+
+  /// The energy that the small enemies share.
+  int AreaEnergy = 0;
 };

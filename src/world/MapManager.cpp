@@ -70,7 +70,7 @@ Routine MapManager::BuildBase() {
   isMapInstanting = false;
 
   co_await WaitRealSeconds(kBaseMusicDelay);
-  BGMPool::Instance->BGMStart("Home_Main", 0, false, 0, "Home_Intro", true);
+  BGMPool::Instance->BGMStart("Home_Main", 0, false, 1, "Home_Intro");
 }
 
 void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }

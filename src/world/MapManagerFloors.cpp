@@ -68,10 +68,8 @@ void ReadyForFight(bool normalFloor) {
   ObjectPool::instance->AllPooling();
 
   PlayerBase& player = *PlayerBase::Instance;
-  player.i_ArrowStock = player.i_ArrowStockMax;
-  player.ArrowIconReload();
-  player.ShieldCount = player.ChargeShield;
-  player.ShieldEffectReload();
+  player.ArrowMaxReload();
+  player.ShieldMaxCharge();
   player.KickCriticalCount = 0;
 
   EnemyBulletPool::Instance->AllPooling(true);
@@ -86,7 +84,7 @@ void TakeLifeAsFee(PlayerBase& player) {
     FlyTextCanvas::Instance->FlyTextPop("LIFE-1", kRed, 3);
     player.LifeIconReload();
     SoundPool::Instance->PlaySound("BlockExplosion3", 0, 1.1f);
-    SceneChangeEffect::Instance->ScreenFlash(kRed, 2, 0);
+    SceneChangeEffect::Instance->ScreenFlash(kRed);
   }
   if (player.PlayerLife == 1) player.Life1SE_v();
 }
@@ -126,8 +124,8 @@ void MapManager::MapInstance(const FloorParameters& card) {
 }
 
 Asset<Template> MapManager::DrawFloorMap() const {
-  const MainManager& main = *MainManager::Instance;
-  const int area = main.IsTrial() ? std::min(main.AreaCount, kLastTrialArea) : main.AreaCount;
+  const MainManager& run = *MainManager::Instance;
+  const int area = run.IsTrial() ? std::min(run.AreaCount, kLastTrialArea) : run.AreaCount;
   const std::string folder = Concat("Map/Area", area, "/", NameOf(mapsize));
   Log::Debug(folder);
 
@@ -162,7 +160,7 @@ void MapManager::OpenFloor() {
   const int area = MainManager::Instance->AreaCount;
   if (IsNormalFloor()) {
     const AreaMood& mood = kAreaMoods.at(area - 1);
-    BGMPool::Instance->BGMStart(mood.Music, 0, false, 0, mood.Intro, true);
+    BGMPool::Instance->BGMStart(mood.Music, 0, false, 1, mood.Intro);
     BG_Particle->StartColor = mood.Motes;
   }
   BGSetter::Instance->ShowArea(area);
@@ -184,14 +182,14 @@ void MapManager::AreaSmallEnemyListGet() {
     AddKinds(AreaSmallEnemyList, SmallEnemyList_Bullet, bullet);
     AddKinds(AreaSmallEnemyList, SmallEnemyList_Laser, laser);
   };
-  const MainManager& main = *MainManager::Instance;
+  const MainManager& run = *MainManager::Instance;
   AreaSmallEnemyList.clear();
-  switch (main.AreaCount) {
+  switch (run.AreaCount) {
     case 1:
       add({0}, {}, {});
-      if (main.FloorCount <= kLastMeleeOnlyFloor) return;
+      if (run.FloorCount <= kLastMeleeOnlyFloor) return;
       add({}, {0, 2}, {});
-      if (main.IsTrial()) add({}, {}, {0});
+      if (run.IsTrial()) add({}, {}, {0});
       return;
     case 2:
       return add({0, 0}, {0, 2}, {0, 1});

@@ -33,8 +33,8 @@ void TutorialSystem::Describe(Schema<TutorialSystem>& schema) {
 void TutorialSystem::OnCreate() { Instance.Claim(*this); }
 
 void TutorialSystem::ResultTutorial() {
-  // An arrow can clear the floor after its archer has fallen. She could never open the bag to restart time.
-  if (IsOver() || PlayerBase::Instance->PlayerLife <= 0) return;
+  // An arrow can clear the floor after its archer has fallen or given up. She could never open the bag to restart time.
+  if (IsOver() || !MainManager::Instance->b_ControllEnable) return;
   Time::SetScale(0);
   PlayerBase::Instance->b_controll_enabled = false;
   Show(*FrameRoot0, kOpenBagText);

@@ -37,6 +37,26 @@ TEST(SoundPool, OneClipDoesNotPileUpAndEndsOnRealTime) {
   EXPECT_EQ(PlayingEffects(), 0);
 }
 
+TEST(SoundPool, EffectsAreFadedAndStoppedByNameAndPlayAgainAfterAReset) {
+  TestGame game;
+  SoundPool& pool = *SoundPool::Instance;
+  const Ref<AudioSource> blast = pool.PlaySound("BigExplosion1")->Get<AudioSource>();
+  pool.PlaySoundID(3);
+  pool.FeadOutSE("BigExplosion1");
+  game.Run(10);
+  EXPECT_NEAR(blast->Volume(), 0.9f, 0.001f);
+  pool.StopSE("LaserAim");
+  EXPECT_EQ(PlayingEffects(), 1);
+  pool.StopAllSE();
+  EXPECT_EQ(PlayingEffects(), 0);
+
+  pool.ResetPool();
+  game.Run();
+  pool.PlaySound("BigExplosion1");
+  pool.PlaySoundID(3);
+  EXPECT_EQ(PlayingEffects(), 2);
+}
+
 TEST(SoundPool, AMissingSoundIsSilenceAndALogLine) {
   TestGame game;
   SoundPool::Instance->PlaySound("Nothing");
@@ -78,6 +98,12 @@ TEST(BGMPool, ATrackFollowsItsIntroAndSwitchesByTheChannelsState) {
   music.BGMStart("Last");
   game.Run(2);
   EXPECT_EQ(Heard(), "Last");
+
+  music.BGMEnd(0, true, 10);
+  music.BGMStart("Area1", 0, true, 0.5f);
+  game.RunSeconds(1.1f);
+  EXPECT_EQ(Heard(), "Area1");
+  EXPECT_NEAR(music.BGMSourceList[0]->Volume(), 0.5f, 0.05f) << "half way through its fade-in";
 }
 
 }  // namespace

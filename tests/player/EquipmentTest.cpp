@@ -133,7 +133,7 @@ TEST_F(Equipment, ModsAreWrittenInTheirFormsAndSummedIntoStats) {
   EXPECT_EQ(Player.i_ArrowStockMax, 12);
   EXPECT_EQ(Player.i_ArrowStock, 10);
   EXPECT_TRUE(Player.ChargeParry);
-  EXPECT_TRUE(Player.StatText().starts_with("<color=#ffffff>Attack 100%</color>\n"));
+  EXPECT_TRUE(ModTable::StatText(Player).starts_with("<color=#ffffff>Attack 100%</color>\n"));
 
   Player.AccMods->Mod_AddArrowStock = 1;
   Player.PlayerStatusReload();

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/BGMPool.h"
 #include "player/ArcheryRange.h"
 #include "ui/GameOverWindow.h"
@@ -18,7 +20,7 @@ class Life : public ArcheryRange {
 TEST(RunStart, LivesComeFromTheBuildAndWhatWasBought) {
   using enum MainManager::BuildMode;
   for (const auto& [mode, bought, lives] :
-       {std::tuple{Release, 0, 8}, {Release, 1, 9}, {Release, 3, 10}, {Trial, 1, 5}}) {
+       {std::tuple{Release, 0, 8}, {Release, 1, 9}, {Release, 3, 10}, {Release, INT_MAX, 10}, {Trial, 1, 5}}) {
     const TestGame game({.Mode = mode, .Saved = {{"LifeAdd_Tears", bought}}});
     EXPECT_EQ(PlayerBase::Instance->PlayerLife, lives);
   }

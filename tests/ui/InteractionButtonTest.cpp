@@ -89,14 +89,14 @@ TEST_F(InteractionButton, ItAndTheBagRefuseEachOthersFingers) {
   MainUI::Instance->AUI_AllDestroy_Pop();
   Game.Press(Game.MiddleOf(InRun::kBagButton));
   Game.Press(Game.MiddleOf(kUseButton), 1);
-  EXPECT_FALSE(Button.ButtonPush.isPush);
+  EXPECT_FALSE(Button.ButtonPush);
   Game.Release(0);
   Game.Release(1);
 
   Game.Press(Game.MiddleOf(kUseButton));
   Game.Press(Game.MiddleOf(InRun::kBagButton), 1);
-  EXPECT_TRUE(Button.ButtonPush.isPush);
-  EXPECT_FALSE(MainUI::Instance->B_ResultButtonPush.isPush);
+  EXPECT_TRUE(Button.ButtonPush);
+  EXPECT_FALSE(MainUI::Instance->B_ResultButtonPush);
 }
 
 }  // namespace

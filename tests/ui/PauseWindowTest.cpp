@@ -9,6 +9,7 @@
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
 #include "support/InRun.h"
+#include "ui/AccsessUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 
@@ -122,7 +123,7 @@ TEST(InRunWindows, TheLongestTextsFitInBothLanguagesAndButtonsSuitAFinger) {
     InRun::EnterQuietFloor(game);
     InRun::LoadWithMods(InRun::DropItem(game, 1));
     InRun::WearEveryMod();
-    const std::string stats = PlayerBase::Instance->StatText();
+    const std::string stats = AccsessUI::ModStatusGet();
     ASSERT_EQ(std::count(stats.begin(), stats.end(), '\n'), 34);
     InRun::TourWindows(game, [](std::string_view window) {
       ExpectAllFits(MainUI::Instance->Self(), window);

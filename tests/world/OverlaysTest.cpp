@@ -74,14 +74,16 @@ TEST(EquipTutorial, LeadsThroughTheBagOnceOnEveryScreen) {
   }
 }
 
-TEST(EquipTutorial, DoesNotStopTimeOnAFallenArcher) {
-  TestGame game({.Saved = {{"EquipTutorial", 0}}});
-  game.EnterFloor(1, 1);
-  PlayerBase::Instance->PlayerLife = 0;
-  PlayerBase::Instance->GameOver(false);
-  ClearFloor(game);
-  EXPECT_TRUE(game.RunUntil([] { return IsShown(kResultsClose); }));
-  EXPECT_FALSE(IsShown(kTutorial));
+TEST(EquipTutorial, DoesNotStopTimeOnAnArcherWhoHasFallenOrGivenUp) {
+  for (const bool givesUp : {false, true}) {
+    TestGame game({.Saved = {{"EquipTutorial", 0}}});
+    game.EnterFloor(1, 1);
+    if (!givesUp) PlayerBase::Instance->PlayerLife = 0;
+    PlayerBase::Instance->GameOver(givesUp);
+    ClearFloor(game);
+    EXPECT_TRUE(game.RunUntil([] { return IsShown(kResultsClose); }));
+    EXPECT_FALSE(IsShown(kTutorial));
+  }
 }
 
 TEST(Trial, TheEndCardStartsOverOnALateTapOrByItself) {

@@ -66,7 +66,7 @@ void Enemy_Sting1::TurnToPlayer() {
   if (!LeaveAfter(WaitingTime, MoveMode::Stop)) return;
 
   // The glint warns of the dash.
-  SoundPool::Instance->PlaySound("Vanish1", -0.2f, 1.3f, false);
+  SoundPool::Instance->PlaySound("Vanish1", -0.2f, 1.3f);
   EffectManager::Instance->BulletParticleEmit_Star(Position(), 10, 0.1f);
 }
 

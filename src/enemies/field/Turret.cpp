@@ -56,7 +56,7 @@ void Turret::Step(Watch watch) {
 
   if (rapidaimtype == RapidAimType::SingleShot && RapidShotCount == 0) _RapidRad = Aim();
   FireVolley();
-  SoundPool::Instance->PlaySoundID(SoundID, 0, 1, false);
+  SoundPool::Instance->PlaySoundID(SoundID);
 
   RapidRecastElapsed = 0;
   RapidRotateCount += RapidRotate;
@@ -86,12 +86,12 @@ void Turret::FireVolley() {
   }
 }
 
-void Turret::BulletShot(float addRad) {
+void Turret::BulletShot(float AddRad) {
   const float aim = rapidaimtype == RapidAimType::AllShot ? Aim() : 0;
   EnemyBulletPool::Instance->BulletInstant({
       .SetShotEnemy = enemybase->Self(),
       .position = enemybase->Position(),
-      .rad = aim + addRad,
+      .rad = aim + AddRad,
       .SetBulletType = bullettype,
       .SetEffectCount = EffectCount,
       .SetSpeed = Speed,

@@ -34,8 +34,8 @@ class Turret {
   /// One physics step. A turret that only watches in view starts its cycle over when it leaves the view.
   void Step(Watch watch);
 
-  /// Fires one bullet, turned by `addRad` from its aim.
-  void BulletShot(float addRad);
+  /// Fires one bullet, turned by `AddRad` from its aim.
+  void BulletShot(float AddRad);
 
  private:
   float Aim() const;

@@ -53,6 +53,9 @@ inline int Below(int count) { return RandomStreams::Current().Game.Below(count);
 /// From `low` to `high`, both included.
 inline float Float(float low, float high) { return RandomStreams::Current().Game.Float(low, high); }
 
+/// True that many times in a hundred.
+inline bool Chance(int percent) { return Below(100) < percent; }
+
 /// One entry of a list that is not empty.
 auto Pick(const auto& list) { return *std::next(std::begin(list), Below(static_cast<int>(std::size(list)))); }
 

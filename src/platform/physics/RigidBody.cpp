@@ -16,7 +16,6 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
       .Field("AngularVelocity", &RigidBody::AngularVelocity)
       .Field("GravityScale", &RigidBody::GravityScale)
       .Field("Drag", &RigidBody::Drag)
-      .Field("AngularDrag", &RigidBody::AngularDrag)
       .Field("FixedRotation", &RigidBody::FixedRotation)
       .Field("Kinematic", &RigidBody::Kinematic);
 }
@@ -40,7 +39,6 @@ void RigidBody::BeforeStep(float seconds) {
   // Worked out here, not by the solver, so that a body's shape and mass make no difference.
   if (!Kinematic) {
     Velocity = (Velocity + Force / kForcePerSpeed + kGravity * (GravityScale * seconds)) / (1 + Drag * seconds);
-    AngularVelocity /= 1 + AngularDrag * seconds;
   }
   Force = {};
   Body->SetMotion(Velocity, AngularVelocity, FixedRotation);

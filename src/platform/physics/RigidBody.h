@@ -15,7 +15,6 @@ class RigidBody : public Component {
 
   /// The share of the speed that is lost in a second.
   float Drag = 0;
-  float AngularDrag = 0;
   bool FixedRotation = false;
 
   /// Follows its velocities alone: gravity, forces, drag and terrain do nothing to it.

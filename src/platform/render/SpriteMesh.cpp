@@ -13,22 +13,11 @@ void SpriteMesh::Add(const Asset<Sprite>& picture, const Rect& area, Color tint,
   Pieces.push_back({.Bounds = Affine{}.Bounds(area), .Picture = picture, .Area = area, .Part = part, .Tint = tint});
 }
 
-void SpriteMesh::AddGradient(const Rect& area, const std::array<Color, 4>& corners) {
-  Pieces.push_back({.Bounds = area, .Area = area, .Gradient = corners});
-}
-
 void SpriteMesh::Draw(DrawList& list, const WorldView& view) const {
   const Affine transform = Self().DrawnTransform();
   const Rect seen = transform.Inverse().Bounds(view.Area);
   for (const Piece& piece : Pieces) {
     if (!piece.Bounds.Overlaps(seen)) continue;
-    if (!piece.Gradient) {
-      list.AddSprite(piece.Picture.get(), transform * piece.Place, piece.Area, Painted(piece.Tint), piece.Part);
-      continue;
-    }
-    const auto corner = [&](size_t index, Vec2 fraction) {
-      return DrawList::Corner(nullptr, transform.Point(piece.Area.At(fraction)), {}, Painted((*piece.Gradient)[index]));
-    };
-    list.AddQuad(nullptr, {corner(0, {0, 0}), corner(1, {1, 0}), corner(2, {1, 1}), corner(3, {0, 1})});
+    list.AddSprite(piece.Picture.get(), transform * piece.Place, piece.Area, Painted(piece.Tint), piece.Part);
   }
 }

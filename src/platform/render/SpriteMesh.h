@@ -14,9 +14,6 @@ class SpriteMesh : public Drawable {
   /// `part` of a sprite (in fractions, from its lower left), stretched over a rectangle. Null is plain white.
   void Add(const Asset<Sprite>& picture, const Rect& area, Color tint = kWhite, const Rect& part = kWholeSprite);
 
-  /// A plain rectangle that blends the colours of its corners: lower left, lower right, upper right, upper left.
-  void AddGradient(const Rect& area, const std::array<Color, 4>& corners);
-
   void Draw(DrawList& list, const WorldView& view) const override;
 
  private:
@@ -27,7 +24,6 @@ class SpriteMesh : public Drawable {
     Rect Area;
     Rect Part = kWholeSprite;
     Color Tint = kWhite;
-    std::optional<std::array<Color, 4>> Gradient;
   };
 
   std::vector<Piece> Pieces;

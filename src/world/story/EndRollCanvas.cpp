@@ -16,10 +16,9 @@ void EndRollCanvas::Describe(Schema<EndRollCanvas>& schema) {
 void EndRollCanvas::OnFrame() {
   const bool offered = !SkipEnter && ConfigHolder::Instance->StaffrollReach > 0;
   if (offered && Input::Pressed()) MainUI::ButtonSE3();
-  Hold.isPush = offered && Input::Held();
 
   const float threshold = SkipTime * ConfigHolder::Instance->FillButtonSubmitTime;
-  if (Hold.Advance(threshold)) {
+  if (Hold.Advance(offered && Input::Held(), threshold)) {
     SkipEnter = true;
     MainUI::ButtonSE2();
     EventManager::Instance->StaffRollSkip = true;

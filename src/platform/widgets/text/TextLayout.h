@@ -40,9 +40,6 @@ class TextLayout {
   /// The font size after shrinking.
   float Size() const { return FittedSize; }
 
-  /// The room that the lines take up.
-  Vec2 Extent() const { return Measured; }
-
   bool Fits(Vec2 box) const;
 
  private:
