@@ -232,6 +232,7 @@ TEST_F(Shots, TheQuiverAndTheLastLifeGiveCriticals) {
 }
 
 TEST_F(Shots, TheOblivexFiresABeamAtTheNewestEnemyAndLeavesHerHanging) {
+  Scene::Root().AddChild("MapObj_TimeLerpMachine")->SetTag("FindObject");  // The ending that follows looks for it.
   Player.RapidMods->rapidbullettype = R_Oblivex;
   Dummy({-0.5f, 5});
   Dummy({2, 5});
