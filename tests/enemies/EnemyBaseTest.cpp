@@ -122,6 +122,7 @@ TEST(EnemyBase, LightningChainsOnceToTheNearestEnemyAndPassesOtherThingsBy) {
   EXPECT_EQ(Lost(farther), 0);
   EXPECT_FALSE(nearer->Debuff_Lightning);
 
+  struck->EnemyLife = 1;
   struck->Damage({.SetDamagePoint = 20});
   EXPECT_EQ(Lost(nearer), 33 + 6 + 10);
   EXPECT_TRUE(nearer->Debuff_Burn);
