@@ -24,19 +24,29 @@ TEST(Playthrough, TheSeedAloneDecidesTheRun) {
 
 class TrainingWithTheStartingKit : public testing::TestWithParam<int> {};
 
-/// What is proved is that every phase can be reached and worn down in a sitting; the pilot cannot lose its last life.
+/// The pilot cannot lose its last life, so this shows that the damage is enough, and not that the dodging is.
 TEST_P(TrainingWithTheStartingKit, BeatsTheBoss) {
   constexpr float kSitting = 30 * 60;
+  constexpr float kUntilTheWallsMeet = 130;
+
   BossArena arena(GetParam(), BossArena::Visit::Training);
   Pilot pilot(Road::TrueEnding, 1);
-  EXPECT_TRUE(arena.RunUntil(
-      [&] {
-        pilot.Step();
-        return arena.Boss->isDestroy;
-      },
-      kSitting))
-      << "phase " << arena.Boss->NowPhase << " has " << arena.Boss->EnemyLife << " life left";
+  Report figures;
+  const auto playsToTheEnd = [&] {
+    figures.Record(false);
+    pilot.Step();
+    return arena.Boss->isDestroy;
+  };
+  ASSERT_TRUE(arena.RunUntil(playsToTheEnd, kSitting)) << "stuck in phase " << arena.Boss->NowPhase;
   EXPECT_EQ(arena.Faults, std::vector<std::string>{});
+
+  if (GetParam() != 3) return;
+  for (const std::string_view wallPhase : {"phase 2", "phase 4"}) {
+    const auto stage =
+        std::ranges::find_if(figures.Stages(), [&](auto& some) { return some.Name.ends_with(wallPhase); });
+    ASSERT_NE(stage, figures.Stages().end());
+    EXPECT_LT(stage->FightSeconds, kUntilTheWallsMeet) << wallPhase;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachArea, TrainingWithTheStartingKit, testing::Range(1, MainManager::kLastArea + 1));

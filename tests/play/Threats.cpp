@@ -25,7 +25,7 @@ constexpr float kAttention = 2.5f;
 constexpr float kLeap = 0.3f;
 
 // What is taken to hurt, and the berth that is given to it.
-constexpr float kBulletRadius = 0.06f;
+constexpr float kBulletRadius = 0.07f;
 constexpr float kBodyRadius = 0.2f;
 constexpr float kBeamRadius = 0.07f;
 constexpr float kBerth = 0.1f;
