@@ -55,7 +55,7 @@ Mixer::VoiceId Mixer::Play(const Playback& playback) {
   Voice voice{.Clip = playback.Clip, .Group = playback.Group, .Volume = playback.Volume, .Loop = playback.Loop};
   voice.Step = static_cast<double>(std::max(playback.Pitch, kLowestPitch)) * voice.Clip->SampleRate() / kSampleRate;
   // Decoding begins outside the lock, so that the device is never kept waiting for it.
-  if (DeviceAttached) voice.Reader.emplace(*voice.Clip);
+  if (DeviceAttached && voice.Clip->HasArrived()) voice.Reader.emplace(*voice.Clip);
 
   const std::lock_guard lock(Mutex);
   voice.Id = ++LastId;

@@ -1,12 +1,14 @@
 #include "platform/audio/SoundClip.h"
 
 #include <numeric>
+#include <sstream>
 
 #include "platform/resources/Resources.h"
 
 namespace {
 
 constexpr std::string_view kExtension = ".ogg";
+constexpr std::string_view kLengthExtension = ".length";
 
 // Byte offsets in an Ogg page, and in the Vorbis header that fills the first page.
 constexpr std::string_view kPageMark = "OggS";
@@ -50,10 +52,27 @@ SoundClip::SoundClip(std::string name, std::string ogg) : ClipName(std::move(nam
   if (Rate <= 0 || Frames <= 0) throw ContentError(Concat("the sound '", ClipName, "' is not a whole Ogg Vorbis file"));
 }
 
+SoundClip::SoundClip(std::string name, std::string awaitedFile, int frames, int rate)
+    : ClipName(std::move(name)), AwaitedFile(std::move(awaitedFile)), Frames(frames), Rate(rate) {
+  if (Rate <= 0 || Frames <= 0) throw ContentError(Concat("the sound '", ClipName, "' has no length"));
+}
+
 Asset<SoundClip> SoundClip::Load(std::string_view path) {
-  std::optional<std::string> ogg = Resources::ReadFile(Concat(path, kExtension));
-  if (!ogg) return nullptr;
-  return std::make_shared<SoundClip>(std::string(path.substr(path.rfind('/') + 1)), std::move(*ogg));
+  const std::string name(path.substr(path.rfind('/') + 1));
+  const std::string file = Concat(path, kExtension);
+  if (auto ogg = Resources::ReadFile(file)) return std::make_shared<SoundClip>(name, std::move(*ogg));
+
+  const std::optional<std::string> length = Resources::ReadFile(Concat(path, kLengthExtension));
+  if (!length) return nullptr;
+  int frames = 0;
+  int rate = 0;
+  std::istringstream(*length) >> frames >> rate;
+  return std::make_shared<SoundClip>(name, file, frames, rate);
+}
+
+bool SoundClip::HasArrived() const {
+  if (Ogg.empty()) Ogg = Resources::ReadFile(AwaitedFile).value_or("");
+  return !Ogg.empty();
 }
 
 std::vector<std::string> SoundClip::List(std::string_view folder) { return Resources::ListFiles(folder, kExtension); }

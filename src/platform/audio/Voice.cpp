@@ -19,6 +19,7 @@ bool Voice::HasEndedAt(std::int64_t time) const {
 }
 
 void Voice::MixInto(std::span<float> samples, std::int64_t time, float groupGain) {
+  if (!Clip->HasArrived()) return;
   const float target = Stopping ? 0 : Volume * groupGain;
   if (time <= Start) Gain = target;
   if (!Reader) Reader.emplace(*Clip);

@@ -31,6 +31,11 @@ SdlHost::SdlHost(GlWindow& window, EngineSetup setup)
 bool SdlHost::Tick() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (Quit || Held) return false;
+  if (Late) {
+    Pacer.Restart();
+    Draw();
+    return !Late;
+  }
   const std::optional<float> seconds = Pacer.Tick(Now());
   if (!seconds) return false;
   InputState::Current().ScreenSize = Window.PixelSize();
@@ -38,8 +43,17 @@ bool SdlHost::Tick() {
   return true;
 }
 
+void SdlHost::SetContextLost(bool lost) {
+  // The old renderer goes while its objects still belong to the context, and deleting them does nothing.
+  Painter.reset();
+  if (!lost) Painter.emplace();
+  UpdateHold();
+}
+
 void SdlHost::Draw() {
   Game.Compose(Picture);
+  Late = !Painter->Prepare(Picture);
+  if (Late) return;
   Painter->Draw(Picture);
   Window.Present();
 }
@@ -57,9 +71,6 @@ void SdlHost::Handle(const SDL_Event& event) {
         InputState::Current().KeyDown(static_cast<char>(event.key.keysym.sym));
       }
       break;
-    case SDL_RENDER_DEVICE_RESET:  // The GL context was lost, and is back.
-      Painter.emplace();
-      break;
     default:
       HandlePointer(event);
   }
@@ -72,14 +83,15 @@ void SdlHost::Handle(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
-      SetHeld(true);
+      Hidden = true;
       break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      SetHeld(false);
+      Hidden = false;
       break;
   }
+  UpdateHold();
 }
 
 void SdlHost::HandlePointer(const SDL_Event& event) const {
@@ -119,7 +131,8 @@ void SdlHost::HandlePointer(const SDL_Event& event) const {
   }
 }
 
-void SdlHost::SetHeld(bool held) {
+void SdlHost::UpdateHold() {
+  const bool held = Hidden || !Painter;
   if (std::exchange(Held, held) == held) return;
   Sound.SetPaused(held);
   Pacer.Restart();

@@ -25,11 +25,17 @@ class SdlHost {
   /// Nobody can see the game, so it stands still and is silent.
   bool IsHeld() const { return Held; }
 
+  /// The last frame lacks a picture that is still on its way. It is not shown, and none follows it, until that is here.
+  bool IsLate() const { return Late; }
+
+  /// Holds the game while the GL context is gone, and draws everything anew once it is back.
+  void SetContextLost(bool lost);
+
  private:
   void Handle(const SDL_Event& event);
   void Handle(const SDL_WindowEvent& event);
   void HandlePointer(const SDL_Event& event) const;
-  void SetHeld(bool held);
+  void UpdateHold();
   void Draw();
 
   GlWindow& Window;
@@ -39,5 +45,7 @@ class SdlHost {
   RenderFrame Picture;
   FramePacer Pacer;
   bool Quit = false;
+  bool Hidden = false;
   bool Held = false;
+  bool Late = false;
 };

@@ -6,8 +6,13 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+/// About 46 ms: a page mixes between its frames, so the buffer has to outlast a slow one.
+constexpr int kBufferFrames = 2048;
+#else
 /// About 12 ms: short enough for a shot to be heard with its picture.
 constexpr int kBufferFrames = 512;
+#endif
 
 void FillBuffer(void* mixer, Uint8* bytes, int count) {
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), count / sizeof(float)});

@@ -19,6 +19,15 @@ Renderer::Renderer() : Gl(std::make_unique<Passes>()) {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::Prepare(const RenderFrame& frame) const {
+  bool ready = true;
+  for (const RenderFrame::Layer& layer : frame.Layers) ready &= Gl->Textures.Prepare(layer.Source);
+  for (const DrawList* list : {&frame.World, &frame.Overlay}) {
+    for (const DrawList::Batch& batch : list->Batches()) ready &= Gl->Textures.Prepare(batch.Source);
+  }
+  return ready;
+}
+
 void Renderer::Draw(const RenderFrame& frame) {
   const Rect screen{{}, frame.ScreenSize};
   if (frame.Glow) {

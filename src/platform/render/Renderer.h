@@ -11,6 +11,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
+  /// Whether all of a frame's pictures are at hand; those that are not have been asked for. Only a browser says no.
+  bool Prepare(const RenderFrame& frame) const;
+
   void Draw(const RenderFrame& frame);
 
   /// How many the last frame took.

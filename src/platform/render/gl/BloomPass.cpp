@@ -89,8 +89,7 @@ void BloomPass::Blur(const Target& from, const Target& to, Vec2 direction) const
 void BloomPass::Target::Resize(Vec2 size) {
   Size = {std::ceil(size.X), std::ceil(size.Y)};
   BindTexture(0, Image);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FloorToInt(Size.X), FloorToInt(Size.Y), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
+  SetPixels(FloorToInt(Size.X), FloorToInt(Size.Y), nullptr);
   SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, Buffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Image, 0);

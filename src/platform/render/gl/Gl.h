@@ -51,5 +51,8 @@ void CoverViewport();
 void SetViewport(const Rect& pixels);
 void BindTexture(int unit, GLuint texture);
 
+/// Fills the bound texture with RGBA rows; null leaves it blank.
+void SetPixels(int width, int height, const void* pixels);
+
 /// Sets how the bound texture is sampled.
 void SetSampling(GLint minifyFilter, GLint wrapX, GLint wrapY);

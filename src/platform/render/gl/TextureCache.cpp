@@ -1,12 +1,6 @@
 #include "platform/render/gl/TextureCache.h"
 
-#include <stdexcept>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
+#include "platform/render/gl/PictureFile.h"
 
 namespace {
 
@@ -16,23 +10,10 @@ constexpr int kMostIdleFrames = 3 * 60 * 60;
 /// As many as the padding in the atlases keeps apart.
 constexpr int kAtlasMipmaps = 2;
 
-void SetPixels(int width, int height, const void* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-void SetPixelsFromFile(const std::string& file) {
-  int width = 0;
-  int height = 0;
-  stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, nullptr, sizeof(Pixel));
-  if (!pixels) throw std::runtime_error(file + ": " + stbi_failure_reason());
-  SetPixels(width, height, pixels);
-  stbi_image_free(pixels);
-}
-
 void Upload(const Texture& texture) {
   const bool baked = !texture.File().empty();
   if (baked) {
-    SetPixelsFromFile(texture.File());
+    PictureFile::Upload(texture.File());
   } else {
     SetPixels(texture.Width(), texture.Height(), texture.Pixels().data());
   }
@@ -49,6 +30,11 @@ void Upload(const Texture& texture) {
 }
 
 }  // namespace
+
+bool TextureCache::Prepare(const Texture* texture) const {
+  if (!texture || texture->File().empty() || Copies.contains(texture->Revision())) return true;
+  return PictureFile::Prepare(texture->File());
+}
 
 void TextureCache::Bind(int unit, const Texture* texture) {
   const Texture& source = texture ? *texture : Blank;

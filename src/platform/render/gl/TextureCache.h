@@ -8,6 +8,9 @@
 /// The GL copies of textures: made at first use, and dropped with the texture or after minutes without use.
 class TextureCache {
  public:
+  /// Whether a texture can be bound now. If not, its file has been asked for.
+  bool Prepare(const Texture* texture) const;
+
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
 

@@ -1,0 +1,114 @@
+import {addBundle, addFile, Pictures} from './content.js';
+import {Downloads} from './downloads.js';
+
+/** The mixer's rate. The browser resamples to the device's. */
+const SAMPLE_RATE = 44100;
+
+const element = (id) => document.getElementById(id);
+const bytesOf = async (blob) => new Uint8Array(await blob.arrayBuffer());
+
+const canvas = element('canvas');
+const downloads = new Downloads((failing) => (element('download-failed').hidden = !failing));
+
+function hasWebGl2() {
+  const gl = document.createElement('canvas').getContext('webgl2');
+  gl?.getExtension('WEBGL_lose_context')?.loseContext();
+  return Boolean(gl);
+}
+
+async function downloadWithProgress(files) {
+  const draw = () => (element('progress').value = Downloads.progress(files));
+  const timer = setInterval(draw, 50);
+  await Promise.all(files.map((file) => downloads.get(file.name)));
+  clearInterval(timer);
+  draw();
+}
+
+/** One file at a time, which leaves room for any that a frame is waiting for. */
+async function downloadInBackground(game, files) {
+  for (const {name} of files) {
+    const blob = await downloads.get(name);
+    if (name.endsWith('.ogg')) addFile(game, name, await bytesOf(blob));
+  }
+}
+
+/** A browser lets sound start only when a finger lifts, and may suspend it again at any time. */
+function createSound() {
+  const sound = new AudioContext({sampleRate: SAMPLE_RATE});
+  addEventListener('pointerup', () => sound.resume());
+  addEventListener('touchend', () => sound.resume());
+  document.addEventListener('visibilitychange', () => (document.hidden ? sound.suspend() : sound.resume()));
+  return sound;
+}
+
+async function createGame(manifest, sound) {
+  const {default: instantiate} = await import(URL.createObjectURL(await downloads.get('glimmerhaven.js')));
+  const game = await instantiate({
+    canvas,
+    wasmBinary: await bytesOf(await downloads.get('glimmerhaven.wasm')),
+    locateFile: (name) => name,
+    printErr: console.info,
+    pictures: new Pictures(downloads),
+    SDL2: {audioContext: sound},
+  });
+  addBundle(game, manifest.bundle, await bytesOf(await downloads.get('content.bin')));
+  game.callMain();
+  return game;
+}
+
+/** Offers the game every frame of the display; it takes sixty a second. An error ends the loop. */
+function play(game) {
+  let started = false;
+  const tick = () => {
+    const late = game._Tick();
+    element('waiting').hidden = !late;
+    started ||= !late;
+    element('loading').hidden = started;
+  };
+  requestAnimationFrame(function loop() {
+    tick();
+    requestAnimationFrame(loop);
+  });
+
+  // A hidden page gets no frames, but the game must hear of it in order to save.
+  document.addEventListener('visibilitychange', tick);
+}
+
+function surviveContextLoss(game) {
+  const setLost = (lost) => {
+    element('context-lost').hidden = !lost;
+    game._SetContextLost(lost);
+  };
+  canvas.addEventListener('webglcontextlost', (event) => {
+    event.preventDefault(); // Asks for the context back.
+    setLost(true);
+  });
+  canvas.addEventListener('webglcontextrestored', () => setLost(false));
+}
+
+function showError(error) {
+  element('reason').textContent = error?.message ?? error;
+  element('stopped').hidden = false;
+}
+
+async function start() {
+  const manifest = await downloads.readManifest();
+  await downloadWithProgress(manifest.first);
+  const game = await createGame(manifest, createSound());
+  surviveContextLoss(game);
+  play(game);
+  downloadInBackground(game, manifest.later);
+  return game;
+}
+
+// The last of these is Safari's pinch, which ignores the viewport's settings.
+for (const gesture of ['contextmenu', 'dblclick', 'gesturestart']) {
+  addEventListener(gesture, (event) => event.preventDefault());
+}
+addEventListener('error', (event) => showError(event.error));
+addEventListener('unhandledrejection', (event) => showError(event.reason));
+
+element('no-webgl').hidden = hasWebGl2();
+
+/** Resolves to the running game, for the tests. */
+export const running = element('no-webgl').hidden ? start() : null;

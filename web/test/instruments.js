@@ -1,0 +1,80 @@
+// Runs in the page before its own scripts. The tests own the display's clock, so a slow machine changes no result.
+
+window.instruments = (() => {
+  let now = 0;
+  let waiting = [];
+  let game;
+  let drawn = 0;
+  let loudest = 0;
+  performance.now = () => now;
+  Date.now = () => now;
+  window.requestAnimationFrame = (callback) => waiting.push(callback);
+
+  /** Has `listener` see the arguments and the result of every call of a method. */
+  function watch(type, method, listener) {
+    const original = type.prototype[method];
+    type.prototype[method] = function (...args) {
+      const result = original.apply(this, args);
+      listener.call(this, args, result);
+      return result;
+    };
+  }
+
+  // The renderer clears once for each frame.
+  watch(WebGL2RenderingContext, 'clear', () => ++drawn);
+
+  const texturePixels = new Map();
+  const bound = (gl) => gl.getParameter(gl.TEXTURE_BINDING_2D);
+  watch(WebGL2RenderingContext, 'texImage2D', function (args) {
+    const {width, height} = args.length === 6 ? args[5] : {width: args[3], height: args[4]};
+    texturePixels.set(bound(this), width * height);
+  });
+  watch(WebGL2RenderingContext, 'generateMipmap', function () {
+    texturePixels.set(bound(this), (texturePixels.get(bound(this)) * 4) / 3);
+  });
+  watch(WebGL2RenderingContext, 'deleteTexture', ([texture]) => texturePixels.delete(texture));
+
+  watch(AudioContext, 'createScriptProcessor', (args, mixer) => {
+    const listen = ({outputBuffer}) => (loudest = Math.max(loudest, ...outputBuffer.getChannelData(0)));
+    // After the game's own handler, which is about to be set.
+    setTimeout(() => mixer.addEventListener('audioprocess', listen));
+  });
+
+  const isLate = () => !document.getElementById('waiting').hidden;
+
+  function refresh(milliseconds) {
+    now += milliseconds;
+    for (const callback of waiting.splice(0)) callback(now);
+  }
+
+  return {
+    isLate,
+    refresh,
+
+    async awaitGame() {
+      game = await (await import('./main.js')).running;
+    },
+
+    /** Refreshes the display `count` times, waiting out late pictures. Resolves to the number of frames drawn. */
+    async run(count, hertz) {
+      drawn = 0;
+      for (let i = 0; i < count; ++i) {
+        refresh(1000 / hertz);
+        for (; isLate(); refresh(0)) await new Promise((resolve) => setTimeout(resolve, 5));
+      }
+      return drawn;
+    },
+
+    probe: (name, ...texts) => JSON.parse(game.ccall(name, 'string', texts.map(() => 'string'), texts)),
+
+    /** The loudest sample since the last call. */
+    takePeak: () => [loudest, (loudest = 0)][0],
+
+    /** In bytes. The screen counts twice, for the picture that is shown and the one that is drawn. */
+    memory() {
+      const {width, height} = document.getElementById('canvas');
+      const pixels = [...texturePixels.values()].reduce((sum, each) => sum + each, 2 * width * height);
+      return {wasm: game.HEAP8.length, script: performance.memory.usedJSHeapSize, graphics: pixels * 4};
+    },
+  };
+})();

@@ -1,0 +1,42 @@
+import {readFile} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname} from 'node:path';
+
+const FOLDER = new URL('../../build/web', import.meta.url);
+const TYPES = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.svg': 'image/svg+xml'};
+
+/** Serves build/web on a free port of this machine, with no compression. */
+export class Site {
+  bytesSent = 0;
+
+  /** Requests for paths that match wait until `releaseAll`, and those that match `broken` fail. */
+  withheld = null;
+  broken = null;
+
+  #waiting = [];
+  #server = createServer((request, response) => this.#answer(request, response));
+
+  async start() {
+    await new Promise((resolve) => this.#server.listen(0, '127.0.0.1', resolve));
+    this.url = `http://127.0.0.1:${this.#server.address().port}/index.html`;
+  }
+
+  stop() {
+    this.#server.close();
+    this.#server.closeAllConnections();
+  }
+
+  releaseAll() {
+    this.withheld = null;
+    for (const resume of this.#waiting.splice(0)) resume();
+  }
+
+  async #answer(request, response) {
+    const path = new URL(request.url, this.url).pathname;
+    if (this.withheld?.(path)) await new Promise((resume) => this.#waiting.push(resume));
+    const bytes = this.broken?.(path) ? null : await readFile(new URL(FOLDER + path)).catch(() => null);
+    if (!bytes) return response.writeHead(404).end();
+    this.bytesSent += bytes.length;
+    response.writeHead(200, {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream'}).end(bytes);
+  }
+}
