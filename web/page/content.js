@@ -18,16 +18,18 @@ export function addBundle(game, entries, bytes) {
 /** Has the browser decode the game's textures, off the main thread. They are kept compressed, and decoded at need. */
 export class Pictures {
   #downloads;
+  #onError;
 
   /** By the game's name for the file; null while it is on its way. */
   #decoded = new Map();
 
-  constructor(downloads) {
+  constructor(downloads, onError) {
     this.#downloads = downloads;
+    this.#onError = onError;
   }
 
   prepare(file) {
-    if (!this.#decoded.has(file)) this.#decode(file);
+    if (!this.#decoded.has(file)) this.#decode(file).catch(this.#onError);
     return this.#decoded.get(file) !== null;
   }
 

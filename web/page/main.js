@@ -10,6 +10,23 @@ const bytesOf = async (blob) => new Uint8Array(await blob.arrayBuffer());
 const canvas = element('canvas');
 const downloads = new Downloads((failing) => (element('download-failed').hidden = !failing));
 
+function showError(error) {
+  console.error(error);
+  element('reason').textContent = error?.message ?? error;
+  element('stopped').hidden = false;
+}
+
+/** Wraps a call into the game, which is not entered again after an error. */
+function guarded(action) {
+  return (...args) => {
+    try {
+      if (element('stopped').hidden) action(...args);
+    } catch (error) {
+      showError(error);
+    }
+  };
+}
+
 function hasWebGl2() {
   const gl = document.createElement('canvas').getContext('webgl2');
   gl?.getExtension('WEBGL_lose_context')?.loseContext();
@@ -48,7 +65,7 @@ async function createGame(manifest, sound) {
     wasmBinary: await bytesOf(await downloads.get('glimmerhaven.wasm')),
     locateFile: (name) => name,
     printErr: console.info,
-    pictures: new Pictures(downloads),
+    pictures: new Pictures(downloads, showError),
     SDL2: {audioContext: sound},
   });
   addBundle(game, manifest.bundle, await bytesOf(await downloads.get('content.bin')));
@@ -56,15 +73,15 @@ async function createGame(manifest, sound) {
   return game;
 }
 
-/** Offers the game every frame of the display; it takes sixty a second. An error ends the loop. */
+/** Offers the game every frame of the display; it takes sixty a second. */
 function play(game) {
   let started = false;
-  const tick = () => {
+  const tick = guarded(() => {
     const late = game._Tick();
     element('waiting').hidden = !late;
     started ||= !late;
     element('loading').hidden = started;
-  };
+  });
   requestAnimationFrame(function loop() {
     tick();
     requestAnimationFrame(loop);
@@ -75,20 +92,15 @@ function play(game) {
 }
 
 function surviveContextLoss(game) {
-  const setLost = (lost) => {
+  const setLost = guarded((lost) => {
     element('context-lost').hidden = !lost;
     game._SetContextLost(lost);
-  };
+  });
   canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault(); // Asks for the context back.
     setLost(true);
   });
   canvas.addEventListener('webglcontextrestored', () => setLost(false));
-}
-
-function showError(error) {
-  element('reason').textContent = error?.message ?? error;
-  element('stopped').hidden = false;
 }
 
 async function start() {
@@ -97,7 +109,7 @@ async function start() {
   const game = await createGame(manifest, createSound());
   surviveContextLoss(game);
   play(game);
-  downloadInBackground(game, manifest.later);
+  downloadInBackground(game, manifest.later).catch(showError);
   return game;
 }
 
@@ -105,10 +117,8 @@ async function start() {
 for (const gesture of ['contextmenu', 'dblclick', 'gesturestart']) {
   addEventListener(gesture, (event) => event.preventDefault());
 }
-addEventListener('error', (event) => showError(event.error));
-addEventListener('unhandledrejection', (event) => showError(event.reason));
 
 element('no-webgl').hidden = hasWebGl2();
 
 /** Resolves to the running game, for the tests. */
-export const running = element('no-webgl').hidden ? start() : null;
+export const running = element('no-webgl').hidden ? start().catch(showError) : null;

@@ -42,13 +42,15 @@ window.instruments = (() => {
 
   const isLate = () => !document.getElementById('waiting').hidden;
 
+  /** Returns the number of frames drawn. */
   function refresh(milliseconds) {
+    drawn = 0;
     now += milliseconds;
     for (const callback of waiting.splice(0)) callback(now);
+    return drawn;
   }
 
   return {
-    isLate,
     refresh,
 
     async awaitGame() {
@@ -57,12 +59,12 @@ window.instruments = (() => {
 
     /** Refreshes the display `count` times, waiting out late pictures. Resolves to the number of frames drawn. */
     async run(count, hertz) {
-      drawn = 0;
+      let frames = 0;
       for (let i = 0; i < count; ++i) {
-        refresh(1000 / hertz);
-        for (; isLate(); refresh(0)) await new Promise((resolve) => setTimeout(resolve, 5));
+        frames += refresh(1000 / hertz);
+        for (; isLate(); frames += refresh(0)) await new Promise((resolve) => setTimeout(resolve, 5));
       }
-      return drawn;
+      return frames;
     },
 
     probe: (name, ...texts) => JSON.parse(game.ccall(name, 'string', texts.map(() => 'string'), texts)),

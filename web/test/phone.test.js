@@ -15,7 +15,7 @@ const isForLater = (path) => manifest.later.some((file) => path === `/${file.nam
 
 /** A test with a site and a phone of its own. Drawing is done in software, so most use few pixels. */
 function phoneTest(name, body, density = 1) {
-  test(name, {timeout: 600_000}, async (t) => {
+  test(name, {timeout: Number(process.env.T ?? 600_000)}, async (t) => {
     const site = new Site();
     await site.start();
     const browser = await launchBrowser();
@@ -59,6 +59,7 @@ async function untilHeard(phone) {
 
 phoneTest('a newcomer plays, changes a setting, and finds it kept after a reload', async (phone, site) => {
   await phone.open(site.url);
+  await phone.wait(2);
   await phone.shot('picker');
   await passPicker(phone);
   await phone.shot('title');
@@ -109,8 +110,30 @@ phoneTest('the title needs none of the later files, and its music joins in when 
   assert.deepEqual(phone.errors, []);
 });
 
+phoneTest('a frame whose picture is late waits for it behind a mark', async (phone, site) => {
+  // Every picture is put behind a track that does not come, so each is fetched only when a frame asks for it.
+  const isPicture = (file) => file.name.endsWith('.webp');
+  const first = manifest.first.filter((file) => !isPicture(file));
+  const later = [...manifest.later, ...manifest.first.filter(isPicture)];
+  await phone.page.route('**/manifest.json', (route) => route.fulfill({json: {...manifest, first, later}}));
+  site.withheld = (path) => path.endsWith('.ogg');
+  await phone.open(site.url);
+  await passPicker(phone);
+
+  site.withheld = () => true;
+  const playing = passTitle(phone).then(() => dash(phone));
+  await phone.page.waitForSelector('#waiting');
+  assert.equal(await phone.call('refresh', 100), 0);
+  await phone.shot('waiting');
+  site.releaseAll();
+  await playing;
+  assert.ok(await phone.page.isHidden('#waiting'));
+  assert.deepEqual(phone.errors, []);
+});
+
 phoneTest('the game keeps to sixty frames a second, and holds while it is hidden', async (phone, site) => {
   await phone.open(site.url);
+  await phone.frames(2);
   assert.equal(await phone.call('run', 40, 120), 20);
   await passPicker(phone);
   await untilHeard(phone);
@@ -132,7 +155,9 @@ phoneTest('it fills the safe area at full resolution, and comes back from a lost
   const canvas = phone.page.locator('canvas');
   assert.deepEqual(await canvas.boundingBox(), {x: 0, y: 47, width: 390, height: 763});
   assert.deepEqual(await canvas.evaluate(({width, height}) => [width, height]), [390 * 3, 763 * 3]);
-  await phone.tap(`${PICKER}/English`);
+  await phone.wait(1.5);
+  await phone.tap(`${PICKER}/English`, 0.2);
+  await phone.wait(0.5);
   assert.ok(await phone.widget(`${PICKER}/Submit`), 'touches are measured from the canvas');
 
   const memory = Object.entries(await phone.call('memory'));

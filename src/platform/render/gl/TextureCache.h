@@ -5,7 +5,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 
-/// The GL copies of textures: made at first use, and dropped with the texture or after minutes without use.
+/// The GL copies of textures: made at first use, and dropped with the texture or, longest unused first, for room.
 class TextureCache {
  public:
   /// Whether a texture can be bound now. If not, its file has been asked for.
@@ -21,6 +21,7 @@ class TextureCache {
     GlTexture Name;
     int Revision = -1;
     int IdleFrames = 0;
+    size_t Bytes = 0;
   };
 
   Texture Blank{1, 1};
