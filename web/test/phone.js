@@ -12,7 +12,8 @@ const local = (path) => fileURLToPath(new URL(path, import.meta.url));
 export const FIELD = {x: 0.5, y: 0.5};
 
 export function launchBrowser() {
-  return chromium.launch({executablePath: execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim()});
+  const executablePath = execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
+  return chromium.launch({executablePath, args: ['--enable-unsafe-swiftshader']});
 }
 
 /** The site in an emulated phone with empty storage. Points are fractions of the canvas, from its upper left. */

@@ -15,7 +15,7 @@ const isForLater = (path) => manifest.later.some((file) => path === `/${file.nam
 
 /** A test with a site and a phone of its own. Drawing is done in software, so most use few pixels. */
 function phoneTest(name, body, density = 1) {
-  test(name, {timeout: Number(process.env.T ?? 600_000)}, async (t) => {
+  test(name, {timeout: 300_000}, async (t) => {
     const site = new Site();
     await site.start();
     const browser = await launchBrowser();
