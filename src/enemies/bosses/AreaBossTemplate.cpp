@@ -3,14 +3,12 @@
 #include "platform/scene/Schema.h"
 
 void AreaBossTemplate::Describe(Schema<AreaBossTemplate>& schema) {
-  schema.Include(&AreaBossTemplate::Fight)
-      .Include(&AreaBossTemplate::Rig)
-      .Include(&AreaBossTemplate::Turrets)
-      .Method("ReadyMotionCoroutine", &AreaBossTemplate::ReadyMotionCoroutine)
-      .Method("PhaseReset", &AreaBossTemplate::PhaseReset)
+  schema.Method("PhaseReset", &AreaBossTemplate::PhaseReset)
       .Method("DestroyReset", &AreaBossTemplate::DestroyReset)
-      .Method("DestroyMove", &AreaBossTemplate::DestroyMove)
-      .Method("AttackPattern_000", &AreaBossTemplate::AttackPattern_000);
+      .Method("AttackPattern_000", &AreaBossTemplate::AttackPattern_000)
+      .Include(&AreaBossTemplate::Fight)
+      .Include(&AreaBossTemplate::Rig)
+      .Include(&AreaBossTemplate::Turrets);
 }
 
 void AreaBossTemplate::OnCreate() {
@@ -18,11 +16,6 @@ void AreaBossTemplate::OnCreate() {
   Guns.Attach(*this);
   Rig.Fold(Position(), {});
   Turrets.SetTracking(true);
-}
-
-Routine AreaBossTemplate::ReadyMotionCoroutine() {
-  Rig.Collect();
-  co_await BossFight::Unfold();
 }
 
 void AreaBossTemplate::PhaseReset() {
@@ -36,10 +29,9 @@ void AreaBossTemplate::DestroyReset() {
 }
 
 Routine AreaBossTemplate::AttackReset() {
-  Log::Debug("AttackReset");
   Fight.SubPattern = false;
   Turrets.SetTracking(false);
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
   Rig.Collect();
 }
 

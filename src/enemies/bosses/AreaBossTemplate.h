@@ -5,7 +5,7 @@
 #include "enemies/bosses/BossRig.h"
 #include "enemies/bosses/BossTurrets.h"
 
-/// The smallest boss, to start a new one from: give it phases, an opening formation and patterns.
+/// The smallest boss, to start a new one from: give it phases, an opening formation and numbered patterns.
 class AreaBossTemplate : public Component {
  public:
   BossFight Fight;
@@ -14,7 +14,6 @@ class AreaBossTemplate : public Component {
 
   static void Describe(Schema<AreaBossTemplate>& schema);
 
-  void DestroyMove() { Rig.Collect(); }
   void YellowShot() const { Guns.YellowShot(Turrets.Turret_Y); }
 
  private:
@@ -22,7 +21,6 @@ class AreaBossTemplate : public Component {
   void OnPhysicsStep() override { Rig.Step(); }
   void OnFrame() override { Turrets.TurretRotateUpdate(); }
 
-  Routine ReadyMotionCoroutine();
   void PhaseReset();
   void DestroyReset();
 

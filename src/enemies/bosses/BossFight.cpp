@@ -44,6 +44,10 @@ void BossFight::AttackPatternReload() {
 
 void BossFight::OpenPhase() {
   AttackPatternReload();
+  StartOpener();
+}
+
+void BossFight::StartOpener() {
   const BossPhase* phase = CurrentPhase();
   StartFromBag(phase ? phase->Opener : 0);
 }
@@ -122,4 +126,9 @@ Routine BossFight::AwaitBattle() {
 Routine BossFight::BattleStartCoroutine() {
   co_await AwaitBattle();
   OpenPhase();
+}
+
+Routine BossFight::AwaitReset() {
+  Log::Debug("AttackReset");
+  co_await WaitTime(1);
 }

@@ -19,8 +19,9 @@ struct BossPhase {
 
 /// The course of a boss's fight: the messages that `EnemyBase` sends, the phase, and the shuffle bag of patterns.
 ///
-/// A boss includes this in its schema and itself describes "ReadyMotionCoroutine", "PhaseReset", "DestroyReset" and its
-/// patterns. A method that it describes before the inclusion takes the place of the one of that name here.
+/// A boss includes this in its schema and itself describes "PhaseReset", "DestroyReset", its patterns and, unless it
+/// has a `BossRig`, "ReadyMotionCoroutine". It includes its members last, so that its own methods take the place of
+/// theirs.
 class BossFight {
  public:
   /// Every pattern that ends hands over to `TestAttackPattern`, not to one from the bag.
@@ -44,6 +45,7 @@ class BossFight {
 
   /// Refills the bag for the current phase and starts its opener.
   void OpenPhase();
+  void StartOpener();
 
   /// Starts the next pattern: any that is left in the bag, or the first of a new filling.
   void DrawPattern();
@@ -66,6 +68,9 @@ class BossFight {
   /// The breath between "BattleStart" and the first pattern.
   static Routine AwaitBattle();
   Routine BattleStartCoroutine();
+
+  /// The breath before each pattern, for the boss's `AttackReset`.
+  static Routine AwaitReset();
 
  private:
   const BossPhase* CurrentPhase() const;

@@ -35,16 +35,16 @@ void BossGage::OnCreate() {
   }
 }
 
-void BossGage::UI_Pop(int gaugeCount, bool withSound) {
+void BossGage::UI_Pop(int SetGageCount, bool SetEnabledSE) {
   Log::Debug("BossGage_Enabled");
-  EnabledSE = withSound;
+  EnabledSE = SetEnabledSE;
   MainGageRect->Size = MinSize;
   GageRoot->SetActive(true);
   StockSet(0);
-  Call("UI_Animation", gaugeCount);
+  Call("UI_Animation", SetGageCount);
 }
 
-Routine BossGage::UI_Animation(int gaugeCount) {
+Routine BossGage::UI_Animation(int SetGageCount) {
   isAnimationUI = true;
   while (true) {
     MainGageRect->Size = MoveToward(MainGageRect->Size, MaxSize, kBarGrowth * Time::Delta());
@@ -56,7 +56,7 @@ Routine BossGage::UI_Animation(int gaugeCount) {
   Jolt();
   co_await WaitTime(0.2f);
 
-  for (int stock = 0; stock < gaugeCount; ++stock) {
+  for (int stock = 0; stock < SetGageCount; ++stock) {
     GageStockList.at(stock)->SetActive(true);
     Start(StockAnim(stock));
     co_await WaitTime(0.15f);
@@ -66,8 +66,8 @@ Routine BossGage::UI_Animation(int gaugeCount) {
 }
 
 /// An icon starts as a whole bar, and is pressed into a diamond.
-Routine BossGage::StockAnim(int stock) {
-  const Ref<UiRect> icon = StockRectList[stock];
+Routine BossGage::StockAnim(int SetStockNum) {
+  const Ref<UiRect> icon = StockRectList[SetStockNum];
   icon->Self().SetLocalAngle(0);
   icon->Size = MaxSize;
   while (icon->Size.Y > kStockSize.Y) {
@@ -79,10 +79,12 @@ Routine BossGage::StockAnim(int stock) {
   Jolt();
 }
 
-void BossGage::StockSet(int gaugeCount) {
-  for (int stock = 0; stock < std::ssize(GageStockList); ++stock) GageStockList[stock]->SetActive(stock < gaugeCount);
+void BossGage::StockSet(int SetGageCount) {
+  for (int stock = 0; stock < std::ssize(GageStockList); ++stock) GageStockList[stock]->SetActive(stock < SetGageCount);
 }
 
-void BossGage::GageLifeSet(float life, float maxLife) { MainGageRect->Size = {MaxX, life / maxLife * MaxY}; }
+void BossGage::GageLifeSet(float SetNowLife, float SetMaxLife) {
+  MainGageRect->Size = {MaxX, SetNowLife / SetMaxLife * MaxY};
+}
 
 void BossGage::UI_Elase() { GageRoot->SetActive(false); }

@@ -18,17 +18,17 @@ class BossGage : public Component {
   static void Describe(Schema<BossGage>& schema);
 
   /// Shows the gauge empty, then grows the bar and drops the icons in.
-  void UI_Pop(int gaugeCount, bool withSound);
-  void StockSet(int gaugeCount);
-  void GageLifeSet(float life, float maxLife);
+  void UI_Pop(int SetGageCount, bool SetEnabledSE);
+  void StockSet(int SetGageCount);
+  void GageLifeSet(float SetNowLife, float SetMaxLife);
   void UI_Elase();
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override { UI_Elase(); }
 
-  Routine UI_Animation(int gaugeCount);
-  Routine StockAnim(int stock);
+  Routine UI_Animation(int SetGageCount);
+  Routine StockAnim(int SetStockNum);
 
   Ref<Object> GageRoot;
   Ref<UiRect> MainGageRect;

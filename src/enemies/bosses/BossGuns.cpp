@@ -41,7 +41,11 @@ void BossGuns::FireFan(Muzzle from, float heading, Fan fan, const EnemyBulletPar
 }
 
 void BossGuns::FireRing(Muzzle from, float heading, int count, const EnemyBulletParams& bullet) const {
-  for (int shot = 0; shot < count; ++shot) Fire(from, heading + 360.0f * shot / count, bullet);
+  for (int shot = 0; shot < count; ++shot) Fire(from, RingHeading(heading, shot, count), bullet);
+}
+
+void BossGuns::FireCross(Muzzle from, float heading, Fan arm, const EnemyBulletParams& bullet) const {
+  for (int shot = 0; shot < kArms; ++shot) FireFan(from, RingHeading(heading, shot, kArms), arm, bullet);
 }
 
 void BossGuns::FireAtPlayer(Muzzle from, const EnemyBulletParams& bullet) const {
@@ -52,7 +56,7 @@ void BossGuns::FireAtPlayer(Muzzle from, Fan fan, const EnemyBulletParams& bulle
   FireFan(from, AimAtPlayer(from.Position), fan, bullet);
 }
 
-void BossGuns::YellowShot(const std::vector<Ref<Object>>& turrets) const {
+void BossGuns::YellowShot(std::span<const Ref<Object>> turrets) const {
   for (const Ref<Object> turret : turrets) FireRing(turret, kUp, 2, kYellowBullet);
 }
 
@@ -60,6 +64,10 @@ Ref<Object> BossGuns::FireLaser(Muzzle from, float heading, EnemyLaserParams las
   laser.SetPos = from.Position;
   laser.SetRotation = heading;
   return Shooter->LaserInstant_obj(laser);
+}
+
+Ref<Object> BossGuns::FireLaserAtPlayer(Muzzle from, const EnemyLaserParams& laser) const {
+  return FireLaser(from, AimAtPlayer(from.Position), laser);
 }
 
 TurretLaser BossGuns::TurnAndFire(Ref<Object> turret, float heading, const EnemyLaserParams& laser) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "enemies/Aiming.h"
 #include "enemies/EnemyBulletParams.h"
@@ -13,6 +13,9 @@ constexpr float kUp = 0;
 constexpr float kLeft = 90;
 constexpr float kDown = 180;
 constexpr float kRight = 270;
+
+/// A cross has an arm along each.
+constexpr int kArms = 4;
 
 /// Where a shot starts: a point, or where an object is now.
 struct Muzzle {
@@ -49,6 +52,11 @@ struct TurretLaser {
 Vec2 PlayerPosition();
 inline float AimAtPlayer(Ref<Object> from) { return AimAtPlayer(from->Position()); }
 
+/// The heading of one of `count` shots at even angles all round, the first of which goes along `heading`.
+constexpr float RingHeading(float heading, int shot, int count) {
+  return heading + static_cast<float>(kFullTurn * shot) / count;
+}
+
 /// At a random point within half a unit of the player on either axis.
 float AimNearPlayer(Muzzle from);
 
@@ -63,16 +71,18 @@ class BossGuns {
 
   void Fire(Muzzle from, float heading, EnemyBulletParams bullet) const;
   void FireFan(Muzzle from, float heading, Fan fan, const EnemyBulletParams& bullet) const;
-
-  /// `count` bullets at even angles all round, the first along `heading`.
   void FireRing(Muzzle from, float heading, int count, const EnemyBulletParams& bullet) const;
+
+  /// A fan along `heading`, and one along each quarter turn from it.
+  void FireCross(Muzzle from, float heading, Fan arm, const EnemyBulletParams& bullet) const;
   void FireAtPlayer(Muzzle from, const EnemyBulletParams& bullet) const;
   void FireAtPlayer(Muzzle from, Fan fan, const EnemyBulletParams& bullet) const;
 
   /// From each turret one slow circle straight up and one straight down.
-  void YellowShot(const std::vector<Ref<Object>>& turrets) const;
+  void YellowShot(std::span<const Ref<Object>> turrets) const;
 
   Ref<Object> FireLaser(Muzzle from, float heading, EnemyLaserParams laser) const;
+  Ref<Object> FireLaserAtPlayer(Muzzle from, const EnemyLaserParams& laser) const;
 
   /// Turns a turret and fires a laser along it.
   TurretLaser TurnAndFire(Ref<Object> turret, float heading, const EnemyLaserParams& laser) const;
@@ -87,14 +97,25 @@ class BossGuns {
   Ref<EnemyBase> Shooter;
 };
 
-/// A straight bullet that bursts on walls, and speeds up from `speed` by `addSpeed` a second.
-constexpr EnemyBulletParams StraightBullet(EnemyBullet::BulletType type, float speed, float addSpeed) {
+/// A straight bullet that bursts on walls, and speeds up from `speed` by `addSpeed` a second. `sparks` is the
+/// flash at the muzzle, which is smaller for bullets that come in great numbers.
+constexpr EnemyBulletParams StraightBullet(EnemyBullet::BulletType type, float speed, float addSpeed, int sparks = 3) {
   return {.SetBulletType = type,
-          .SetEffectCount = 3,
+          .SetEffectCount = sparks,
           .SetSpeed = speed,
           .SetAddSpeed = addSpeed,
           .SetElaseDistance = 10,
           .SetWallHit = true};
+}
+
+/// The slow, even bullet that fills the air.
+constexpr EnemyBulletParams DriftingBullet(EnemyBullet::BulletType type, float speed, int sparks = 1) {
+  return StraightBullet(type, speed, 0, sparks);
+}
+
+constexpr EnemyBulletParams ThroughWalls(EnemyBulletParams bullet) {
+  bullet.SetWallHit = false;
+  return bullet;
 }
 
 /// The circle of the yellow turrets.

@@ -174,6 +174,7 @@ Routine EnemyBase::EndTraining() {
   RunEnd::StopClock();
   BGMPool::Instance->AllBGMEnd(true, 0.2f);
   co_await WaitTime(1.5f);
+  Time::SetScale(0);
   RunEnd::StartFinish("Training\nClear");
 }
 

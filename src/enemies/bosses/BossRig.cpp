@@ -1,10 +1,19 @@
 #include "enemies/bosses/BossRig.h"
 
 #include "core/EffectManager.h"
+#include "enemies/bosses/BossFight.h"
 #include "platform/scene/Schema.h"
 
 void BossRig::Describe(Schema<BossRig>& schema) {
-  schema.Field("BossParts", &BossRig::BossParts).Field("PartsMoveSpeed", &BossRig::PartsMoveSpeed);
+  schema.Field("BossParts", &BossRig::BossParts)
+      .Field("PartsMoveSpeed", &BossRig::PartsMoveSpeed)
+      .Method("ReadyMotionCoroutine", &BossRig::ReadyMotionCoroutine)
+      .Method("DestroyMove", &BossRig::DestroyMove);
+}
+
+Routine BossRig::ReadyMotionCoroutine() {
+  Collect();
+  co_await BossFight::Unfold();
 }
 
 void BossRig::Fold(Vec2 origin, std::initializer_list<Vec2> offsets) {

@@ -45,6 +45,15 @@ class BossRig {
   void Form(std::initializer_list<Place> places);
   void Collect() { movingmode = MovingMode::Collect; }
 
+  /// Sends the parts back to their last formation.
+  void KeepFormation() { movingmode = MovingMode::Position; }
+
+  /// Unfolds the body.
+  Routine ReadyMotionCoroutine();
+
+  /// For a template's animation to call.
+  void DestroyMove() { Collect(); }
+
   /// For the boss's physics step.
   void Step();
 

@@ -10,10 +10,6 @@
 #include "platform/scene/Schema.h"
 
 void RegisterBosses(ComponentRegistry& registry) {
-  registry.Add<AreaBossTemplate, BossExplosion, BossGage>();
-  registry.Add<Area1Boss>();
-  registry.Add<Area2Boss>();
-  registry.Add<Area3Boss>();
-  registry.Add<Area4Boss>();
-  registry.Add<Area5Boss>();
+  registry.Add<BossExplosion, BossGage>();
+  registry.Add<AreaBossTemplate, Area1Boss, Area2Boss, Area3Boss, Area4Boss, Area5Boss>();
 }

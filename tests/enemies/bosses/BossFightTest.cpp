@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/SceneChangeEffect.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyBulletPool.h"
 #include "enemies/EnemyLaser.h"
@@ -90,6 +91,8 @@ TEST_P(EveryBoss, BeatenInTrainingLeadsToTheResultsAndGivesNothing) {
   Defeat(arena);
   EXPECT_EQ(arena.Logged("DestroyReset"), 2);
 
+  ASSERT_TRUE(arena.RunUntil([] { return SceneChangeEffect::Instance->EffectWaiting; }));
+  EXPECT_TRUE(Time::IsStopped());
   ASSERT_TRUE(arena.RunUntil([] { return GameOverWindow::Instance->WindowElaseWaiting; }));
   EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
   EXPECT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 0);
@@ -311,6 +314,21 @@ TEST(Area3Boss, TradesItsBlocksForWallsThatCloseAndPunishWhoeverIsOutside) {
   EXPECT_EQ(arena.Logged("AttackPattern_4"), 1);
   arena.BreakGauge();
   EXPECT_EQ(blocks(), 0);
+}
+
+TEST(Area3Boss, ABlockThatComesBackOnTheArcherDoesNotTrapHer) {
+  for (const Vec2 offset : {Vec2{0, 0}, Vec2{0.3f, 0}, Vec2{0, -0.3f}, Vec2{0.05f, 0.3f}, Vec2{-0.1f, 0.1f}}) {
+    SCOPED_TRACE(Concat(offset.X, ", ", offset.Y));
+    BossArena arena(3, Visit::Training);
+    arena.AwaitBattle();
+    arena.BreakGauge();
+    arena.RunSeconds(6);
+    Object& archer = PlayerBase::Instance->Self();
+    archer.SetPosition(TestGame::At("MapManager/InstantMap/GimickBlock1")->Position() + offset);
+    arena.BreakGauge();
+    arena.RunSeconds(1);
+    EXPECT_FALSE(Physics::OverlapCircle(archer.Position(), 0.02f, LayerMask::Named("Ground")));
+  }
 }
 
 }  // namespace

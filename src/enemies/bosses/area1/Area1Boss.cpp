@@ -13,11 +13,9 @@ const BossPhase kPhases[] = {
 
 void Area1Boss::Describe(Schema<Area1Boss>& schema) {
   schema.Field("PopEnemy", &Area1Boss::PopEnemy)
-      .Method("ReadyMotionCoroutine", &Area1Boss::ReadyMotionCoroutine)
       .Method("BattleStartCoroutine", &Area1Boss::BattleStartCoroutine)
       .Method("PhaseReset", &Area1Boss::PhaseReset)
       .Method("DestroyReset", &Area1Boss::DestroyReset)
-      .Method("DestroyMove", &Area1Boss::DestroyMove)
       .Method("AttackPattern_0", &Area1Boss::AttackPattern_0)
       .Method("AttackPattern_1", &Area1Boss::AttackPattern_1)
       .Method("AttackPattern_2", &Area1Boss::AttackPattern_2)
@@ -42,11 +40,6 @@ void Area1Boss::OnCreate() {
                         {0.236f, 0.423f}});
 }
 
-Routine Area1Boss::ReadyMotionCoroutine() {
-  Rig.Collect();
-  co_await BossFight::Unfold();
-}
-
 Routine Area1Boss::BattleStartCoroutine() {
   co_await BossFight::AwaitBattle();
   Turrets.SetTracking(true);
@@ -65,8 +58,7 @@ void Area1Boss::DestroyReset() {
 }
 
 Routine Area1Boss::AttackReset() {
-  Log::Debug("AttackReset");
   Turrets.Turret_R_Rotate = true;
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
   Rig.Collect();
 }

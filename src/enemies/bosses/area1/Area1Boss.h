@@ -15,8 +15,6 @@ class Area1Boss : public Component {
 
   static void Describe(Schema<Area1Boss>& schema);
 
-  void DestroyMove() { Rig.Collect(); }
-
  private:
   enum Part { kMask, kLeftClaw, kRightClaw, kLeftFrond, kRightFrond, kLeftAntler, kRightAntler };
 
@@ -24,7 +22,6 @@ class Area1Boss : public Component {
   void OnPhysicsStep() override { Rig.Step(); }
   void OnFrame() override { Turrets.TurretRotateUpdate(); }
 
-  Routine ReadyMotionCoroutine();
   Routine BattleStartCoroutine();
   void PhaseReset();
   void DestroyReset();

@@ -116,7 +116,7 @@ Routine Area1Boss::AttackPattern_3() {
 
   for (int wave = 0; wave < 3; ++wave) {
     Turrets.Turret_R_Rotate = false;
-    for (const Ref<Object> turret : Turrets.Turret_R) Guns.FireLaser(turret, AimAtPlayer(turret), kShortLaser);
+    for (const Ref<Object> turret : Turrets.Turret_R) Guns.FireLaserAtPlayer(turret, kShortLaser);
     co_await WaitTime(0.5f);
 
     PlayShotSound(1);
@@ -137,7 +137,7 @@ Routine Area1Boss::AttackPattern_4() {
   co_await WaitTime(kFormTime);
 
   Turrets.Turret_R_Rotate = false;
-  Guns.FireLaser(Turrets.Turret_R[1], AimAtPlayer(Turrets.Turret_R[1]), kLongLaser);
+  Guns.FireLaserAtPlayer(Turrets.Turret_R[1], kLongLaser);
   co_await WaitTime(2);
 
   Turrets.Turret_R_Rotate = true;
@@ -146,7 +146,7 @@ Routine Area1Boss::AttackPattern_4() {
   const EnemyLaserParams laser = TimedLaser(IsEnraged() ? 0.3f : 0.6f, 0.1f);
   for (int volley = 0; volley < volleys; ++volley) {
     for (const Ref<Object> turret : Turrets.Turret_R) {
-      Guns.FireLaser(turret, AimAtPlayer(turret), laser);
+      Guns.FireLaserAtPlayer(turret, laser);
       co_await WaitTime(interval);
     }
   }

@@ -15,10 +15,7 @@ constexpr float kTurretSwingRate = 5;
 }  // namespace
 
 void Area2Boss::Describe(Schema<Area2Boss>& schema) {
-  schema.Include(&Area2Boss::Fight)
-      .Include(&Area2Boss::Rig)
-      .Include(&Area2Boss::Turrets)
-      .Field("Sphere", &Area2Boss::Sphere)
+  schema.Field("Sphere", &Area2Boss::Sphere)
       .Method("ReadyMotionCoroutine", &Area2Boss::ReadyMotionCoroutine)
       .Method("PhaseReset", &Area2Boss::PhaseReset)
       .Method("DestroyReset", &Area2Boss::DestroyReset)
@@ -30,7 +27,10 @@ void Area2Boss::Describe(Schema<Area2Boss>& schema) {
       .Method("AttackPattern_4", &Area2Boss::AttackPattern_4)
       .Method("AttackPattern_5", &Area2Boss::AttackPattern_5)
       .Method("AttackPattern_6", &Area2Boss::AttackPattern_6)
-      .Method("AttackPattern_7", &Area2Boss::AttackPattern_7);
+      .Method("AttackPattern_7", &Area2Boss::AttackPattern_7)
+      .Include(&Area2Boss::Fight)
+      .Include(&Area2Boss::Rig)
+      .Include(&Area2Boss::Turrets);
 }
 
 void Area2Boss::OnCreate() {
@@ -43,8 +43,7 @@ void Area2Boss::OnCreate() {
 }
 
 Routine Area2Boss::ReadyMotionCoroutine() {
-  Rig.Collect();
-  co_await BossFight::Unfold();
+  co_await Rig.ReadyMotionCoroutine();
   std::copy(kWingsAtRest.begin(), kWingsAtRest.end(), Rig.PartsDefaultRotate.begin() + kFirstWing);
 }
 
@@ -62,14 +61,13 @@ void Area2Boss::DestroyReset() {
 
 void Area2Boss::DestroyMove() {
   Rig.PartsMoveSpeed = BossRig::kUsualSpeed;
-  Rig.movingmode = BossRig::MovingMode::Position;
+  Rig.KeepFormation();
 }
 
 Routine Area2Boss::AttackReset() {
-  Log::Debug("AttackReset");
   Rig.PartsMoveSpeed = BossRig::kUsualSpeed;
   Turrets.SetTracking(false);
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
   Rig.Collect();
   Guns.FadeLasers();
 }

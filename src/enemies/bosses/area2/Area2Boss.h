@@ -17,9 +17,6 @@ class Area2Boss : public Component {
 
   static void Describe(Schema<Area2Boss>& schema);
 
-  /// Holds the parts to their last formation.
-  void DestroyMove();
-
  private:
   enum Part { kBody, kLeftPod, kRightPod, kFirstWing };
 
@@ -37,6 +34,7 @@ class Area2Boss : public Component {
   Routine ReadyMotionCoroutine();
   void PhaseReset();
   void DestroyReset();
+  void DestroyMove();
   Routine AttackReset();
   void RandomAttackSelect();
   void Form(std::initializer_list<BossRig::Place> places, const WingAngles& wings);
@@ -54,8 +52,8 @@ class Area2Boss : public Component {
   bool IsEnraged() const { return Fight.Phase == 2; }
   void YellowShot() const;
 
-  /// A laser from every red turret: toward the other pod when `pattern` is 1, else straight up.
-  void CloseLaser(int pattern);
+  /// A laser from every red turret: toward the other pod when `SetPattern` is 1, else straight up.
+  void CloseLaser(int SetPattern);
   Routine YellowStream() const;
   Routine BlueStream(int volleys) const;
 

@@ -30,11 +30,11 @@ void Area2Boss::YellowShot() const {
   Guns.YellowShot(Turrets.Turret_Y);
 }
 
-void Area2Boss::CloseLaser(int pattern) {
+void Area2Boss::CloseLaser(int SetPattern) {
   Turrets.Turret_R_Rotate = false;
   for (int i = 0; i < kRedTurrets; ++i) {
     const float inward = OnLeftPod(i) ? kRight : kLeft;
-    Guns.TurnAndFire(Turrets.Turret_R[i], pattern == 1 ? inward : kUp, kClosingLaser);
+    Guns.TurnAndFire(Turrets.Turret_R[i], SetPattern == 1 ? inward : kUp, kClosingLaser);
   }
 }
 
@@ -235,7 +235,7 @@ Routine Area2Boss::AttackPattern_7() {
   while (true) {
     co_await DeltaRings(aim, 0, 0);
     co_await WaitTime(1);
-    Guns.FireLaser(Sphere, AimAtPlayer(Sphere), kWideLaser);
+    Guns.FireLaserAtPlayer(Sphere, kWideLaser);
     co_await WaitTime(1.5f);
   }
 }

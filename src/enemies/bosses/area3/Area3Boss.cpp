@@ -15,14 +15,9 @@ const BossPhase kPhases[] = {
 }  // namespace
 
 void Area3Boss::Describe(Schema<Area3Boss>& schema) {
-  schema.Include(&Area3Boss::Fight)
-      .Include(&Area3Boss::Rig)
-      .Include(&Area3Boss::Turrets)
-      .Field("Sphere", &Area3Boss::Sphere)
-      .Method("ReadyMotionCoroutine", &Area3Boss::ReadyMotionCoroutine)
+  schema.Field("Sphere", &Area3Boss::Sphere)
       .Method("PhaseReset", &Area3Boss::PhaseReset)
       .Method("DestroyReset", &Area3Boss::DestroyReset)
-      .Method("DestroyMove", &Area3Boss::DestroyMove)
       .Method("AttackPattern_0", &Area3Boss::AttackPattern_0)
       .Method("AttackPattern_1", &Area3Boss::AttackPattern_1)
       .Method("AttackPattern_2", &Area3Boss::AttackPattern_2)
@@ -31,7 +26,10 @@ void Area3Boss::Describe(Schema<Area3Boss>& schema) {
       .Method("AttackPattern_5", &Area3Boss::AttackPattern_5)
       .Method("AttackPattern_6", &Area3Boss::AttackPattern_6)
       .Method("AttackPattern_11", &Area3Boss::AttackPattern_11)
-      .Method("AttackPattern_12", &Area3Boss::AttackPattern_12);
+      .Method("AttackPattern_12", &Area3Boss::AttackPattern_12)
+      .Include(&Area3Boss::Fight)
+      .Include(&Area3Boss::Rig)
+      .Include(&Area3Boss::Turrets);
 }
 
 void Area3Boss::OnCreate() {
@@ -45,11 +43,6 @@ void Area3Boss::OnFirstFrame() {
   GimickBlock2 = MapManager::Instance->Require("InstantMap/GimickBlock2");
 }
 
-Routine Area3Boss::ReadyMotionCoroutine() {
-  Rig.Collect();
-  co_await BossFight::Unfold();
-}
-
 /// The wall phases take the blocks away themselves, as their patterns' first step.
 void Area3Boss::PhaseReset() {
   Rig.Collect();
@@ -59,15 +52,14 @@ void Area3Boss::PhaseReset() {
 
 void Area3Boss::DestroyReset() {
   Rig.Shatter(1);
-  Rig.movingmode = BossRig::MovingMode::Position;
+  Rig.KeepFormation();
   Fight.End();
 }
 
 Routine Area3Boss::AttackReset() {
-  Log::Debug("AttackReset");
   Fight.SubPattern = false;
   Turrets.SetTracking(false);
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
   Rig.Collect();
 }
 
@@ -81,7 +73,7 @@ void Area3Boss::SetBlocksActive(bool active) const {
   GimickBlock2->SetActive(active);
 }
 
-Routine Area3Boss::TakePlaces(std::optional<Vec2> corner) {
+Routine Area3Boss::OpenPattern(std::optional<Vec2> corner) {
   co_await AttackReset();
   if (corner) {
     const auto [x, y] = *corner;
@@ -90,6 +82,11 @@ Routine Area3Boss::TakePlaces(std::optional<Vec2> corner) {
     Rig.Form({});
   }
   co_await WaitTime(2);
+}
+
+Routine Area3Boss::ClosePattern() {
+  co_await WaitTime(0.3f);
+  RandomAttackSelect();
 }
 
 Area3Boss::TowerBeams Area3Boss::FireAcross(const TurretSet& reds, const EnemyLaserParams& laser) const {

@@ -19,9 +19,6 @@ class Area3Boss : public Component {
 
   static void Describe(Schema<Area3Boss>& schema);
 
-  /// Sends the parts home.
-  void DestroyMove() { Rig.Collect(); }
-
  private:
   enum Part { kOrgan, kUpperLeft, kUpperRight, kLowerLeft, kLowerRight };
   static constexpr std::array kTowers{kUpperLeft, kUpperRight, kLowerLeft, kLowerRight};
@@ -43,7 +40,6 @@ class Area3Boss : public Component {
   void OnPhysicsStep() override { Rig.Step(); }
   void OnFrame() override { Turrets.TurretRotateUpdate(); }
 
-  Routine ReadyMotionCoroutine();
   void PhaseReset();
   void DestroyReset();
   Routine AttackReset();
@@ -51,7 +47,8 @@ class Area3Boss : public Component {
   void SetBlocksActive(bool active) const;
 
   /// The start of every pattern. A tower goes to `corner` mirrored into its own quarter of the room, or else home.
-  Routine TakePlaces(std::optional<Vec2> corner = {});
+  Routine OpenPattern(std::optional<Vec2> corner = {});
+  Routine ClosePattern();
 
   /// A level beam from each of these red turrets, across the room.
   TowerBeams FireAcross(const TurretSet& reds, const EnemyLaserParams& laser) const;

@@ -9,15 +9,8 @@ namespace {
 
 using enum EnemyBullet::BulletType;
 
-/// Twenty of these leave a turret each second, so they flash less at the muzzle.
-constexpr EnemyBulletParams StreamBullet(EnemyBullet::BulletType type) {
-  EnemyBulletParams bullet = StraightBullet(type, 0, 1);
-  bullet.SetEffectCount = 2;
-  return bullet;
-}
-
-constexpr EnemyBulletParams kBlueStream = StreamBullet(Square);
-constexpr EnemyBulletParams kYellowStream = StreamBullet(Circle);
+constexpr EnemyBulletParams kBlueStream = StraightBullet(Square, 0, 1, 2);
+constexpr EnemyBulletParams kYellowStream = StraightBullet(Circle, 0, 1, 2);
 constexpr EnemyBulletParams kBlueFan = StraightBullet(Square, 0, 1);
 constexpr EnemyBulletParams kSlowBlueFan = StraightBullet(Square, 0, 0.5f);
 constexpr EnemyBulletParams kYellowDrop = StraightBullet(Circle, 0, 0.5f);
@@ -29,9 +22,6 @@ constexpr EnemyLaserParams kHeldLaser = TimedLaser(99, 2.5f);
 
 constexpr std::array kYellowPairA{0, 1};
 constexpr std::array kYellowPairB{2, 3};
-
-/// Seconds between a pattern's last shot and its end.
-constexpr float kRest = 0.3f;
 
 }  // namespace
 
@@ -47,8 +37,7 @@ Routine Area3Boss::HuntPlayer(std::span<const int> reds, float seconds) const {
   std::array<Ref<Object>, std::tuple_size_v<TurretSet>> slots;
   const std::span lasers(slots.data(), reds.size());
   for (size_t i = 0; i < reds.size(); ++i) {
-    const Ref<Object> turret = Turrets.Turret_R[reds[i]];
-    lasers[i] = Guns.FireLaser(turret, AimAtPlayer(turret), TimedLaser(seconds * kAimShare, 0.5f));
+    lasers[i] = Guns.FireLaserAtPlayer(Turrets.Turret_R[reds[i]], TimedLaser(seconds * kAimShare, 0.5f));
   }
   for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
     for (const Ref<Object> laser : lasers) laser->SetAngle(AimAtPlayer(laser));
@@ -62,7 +51,7 @@ Routine Area3Boss::AttackPattern_0() {
   constexpr float kBottom = -2.37f;
   constexpr float kArrived = -2.36f;
 
-  co_await TakePlaces();
+  co_await OpenPattern();
   const float speed = Fight.Phase + 1;
   const TowerBeams beams = FireAcross(kFirstOfEachTower, kSweepLaser);
   co_await WaitTime(1.5f);
@@ -76,13 +65,12 @@ Routine Area3Boss::AttackPattern_0() {
     for (const TurretLaser& beam : beams) beam.Follow();
     co_await WaitRunningFrame();
   }
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 /// The upper or the lower towers fire through the middle of the room, then hose the player with squares.
 Routine Area3Boss::AttackPattern_1() {
-  co_await TakePlaces();
+  co_await OpenPattern();
   const int side = Random::Below(2);
   const TurretSet& half = side == 1 ? kLowerHalf : kUpperHalf;
   for (const int red : half) {
@@ -97,8 +85,7 @@ Routine Area3Boss::AttackPattern_1() {
     co_await WaitTime(0.05f);
   }
   Fight.SubPattern = false;
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 Routine Area3Boss::Pattern1Sub(int SetPatternRand) {
@@ -114,7 +101,7 @@ Routine Area3Boss::Pattern1Sub(int SetPatternRand) {
 
 /// Four different red turrets hunt the player one after another; later on, fans follow each shot.
 Routine Area3Boss::AttackPattern_2() {
-  co_await TakePlaces();
+  co_await OpenPattern();
   Turrets.SetTracking(true);
 
   std::vector<int> unused(Turrets.Turret_R.size());
@@ -125,13 +112,12 @@ Routine Area3Boss::AttackPattern_2() {
     co_await HuntPlayer(hunter, IsEnraged() ? 3.5f : 2.5f);
     if (IsEnraged()) FireBlueFans({.HalfWidth = 5, .Gaps = 6}, kBlueFan);
   }
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 /// The left and the right towers hunt the player in turn, and so drive her from one side of her cover to the other.
 Routine Area3Boss::AttackPattern_3() {
-  co_await TakePlaces();
+  co_await OpenPattern();
   Turrets.Turret_R_Rotate = true;
   if (IsEnraged()) {
     Start(SubPattern3());
@@ -143,8 +129,7 @@ Routine Area3Boss::AttackPattern_3() {
     co_await HuntPlayer(fromLeft ? kLeftSet : kRightSet, 4.5f);
     fromLeft = !fromLeft;
   }
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 Routine Area3Boss::SubPattern3() {
@@ -163,15 +148,14 @@ Routine Area3Boss::SubPattern3() {
 Routine Area3Boss::AttackPattern_4() {
   constexpr Vec2 kCorner{0.5f, 2};
 
-  co_await TakePlaces(kCorner);
+  co_await OpenPattern(kCorner);
   Turrets.SetTracking(true);
   const int side = Random::Below(2);
   Start(SubPattern4(side));
   co_await WaitTime(1);
 
   for (int volley = 0; volley < 4; ++volley) co_await HuntPlayer(side == 1 ? kUpperHalf : kLowerHalf, 4);
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 Routine Area3Boss::SubPattern4(int SetRand) {
@@ -190,19 +174,18 @@ Routine Area3Boss::SubPattern4(int SetRand) {
 
 /// Volleys of lasers from every red turret, scattered round the player.
 Routine Area3Boss::AttackPattern_5() {
-  co_await TakePlaces();
+  co_await OpenPattern();
   const int volleys = IsEnraged() ? 10 : 5;
   for (int volley = 0; volley < volleys; ++volley) {
     for (const Ref<Object> turret : Turrets.Turret_R) Guns.TurnAndFire(turret, AimNearPlayer(turret), kQuickLaser);
     co_await WaitTime(1.5f);
   }
-  co_await WaitTime(kRest);
-  RandomAttackSelect();
+  co_await ClosePattern();
 }
 
 /// A web of forty aim lines is woven round the player, and all of it fires at once.
 Routine Area3Boss::AttackPattern_6() {
-  co_await TakePlaces();
+  co_await OpenPattern();
   Turrets.Turret_R_Rotate = true;
   if (IsEnraged()) Start(SubPattern6());
 

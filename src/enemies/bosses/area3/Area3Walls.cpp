@@ -2,9 +2,7 @@
 
 namespace {
 
-/// Drifts through ground.
-constexpr EnemyBulletParams kRingDelta{
-    .SetBulletType = EnemyBullet::BulletType::Delta, .SetEffectCount = 1, .SetSpeed = 0.5f, .SetElaseDistance = 10};
+constexpr EnemyBulletParams kRingDelta = ThroughWalls(DriftingBullet(EnemyBullet::BulletType::Delta, 0.5f));
 
 /// Burns until the gauge breaks.
 constexpr EnemyLaserParams kWallLaser = TimedLaser(1, 999);
@@ -33,7 +31,7 @@ Routine Area3Boss::RaiseWalls() {
   constexpr float kWallSpeed = 0.02f;
 
   SetBlocksActive(false);
-  co_await TakePlaces(kCorner);
+  co_await OpenPattern(kCorner);
   Start(SubPattern_TimeLimitWall(kWallSpeed));
   Start(SubPattern_WallOutCheck());
 }
@@ -66,7 +64,7 @@ Routine Area3Boss::SubPattern_TimeLimitWall(float SetWallSpeed) {
 
 Routine Area3Boss::SubPattern_WallOutCheck() {
   const std::vector<Ref<Object>>& reds = Turrets.Turret_R;
-  const auto punishFrom = [&](int red) { Guns.FireLaser(reds[red], AimAtPlayer(reds[red]), kPunishingLaser); };
+  const auto punishFrom = [&](int red) { Guns.FireLaserAtPlayer(reds[red], kPunishingLaser); };
 
   Fight.SubPattern = true;
   co_await WaitTime(2);
@@ -86,7 +84,7 @@ Routine Area3Boss::SubPattern_WallOutCheck() {
 Routine Area3Boss::SubPattern12() {
   Fight.SubPattern = true;
   while (Fight.SubPattern) {
-    Guns.FireLaser(Sphere, AimAtPlayer(Sphere), kWideLaser);
+    Guns.FireLaserAtPlayer(Sphere, kWideLaser);
     co_await WaitTime(5);
   }
 }

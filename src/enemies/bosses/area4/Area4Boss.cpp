@@ -22,9 +22,7 @@ constexpr float kCentreSpinChange = 1;
 }  // namespace
 
 void Area4Boss::Describe(Schema<Area4Boss>& schema) {
-  schema.Include(&Area4Boss::Fight)
-      .Include(&Area4Boss::Turrets)
-      .Field("Sphere", &Area4Boss::Sphere)
+  schema.Field("Sphere", &Area4Boss::Sphere)
       .Field("BossParts", &Area4Boss::BossParts)
       .Field("RingRoot", &Area4Boss::RingRoot)
       .Field("RadCalcObj", &Area4Boss::RadCalcObj)
@@ -41,7 +39,9 @@ void Area4Boss::Describe(Schema<Area4Boss>& schema) {
       .Method("AttackPattern_3", &Area4Boss::AttackPattern_3)
       .Method("AttackPattern_4", &Area4Boss::AttackPattern_4)
       .Method("AttackPattern_20", &Area4Boss::AttackPattern_20)
-      .Method("AttackPattern_50", &Area4Boss::AttackPattern_50);
+      .Method("AttackPattern_50", &Area4Boss::AttackPattern_50)
+      .Include(&Area4Boss::Fight)
+      .Include(&Area4Boss::Turrets);
 }
 
 void Area4Boss::OnCreate() {
@@ -104,10 +104,9 @@ void Area4Boss::PhaseReset() {
 }
 
 Routine Area4Boss::AttackReset() {
-  Log::Debug("AttackReset");
   Turrets.SetTracking(false);
   if (Fight.Phase > 1) CenterWall->SetActive(false);
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
 }
 
 Routine Area4Boss::AttackPreRotate(RingRotateMode Setringringrotatemode, float SetRingMoveSpeed, float SetRingDistance,

@@ -117,8 +117,8 @@ class Area4Boss : public Component {
   Routine SpinUp(float radius);
 
   // What the patterns that end begin and end with.
-  Routine OpenRing();
-  Routine HandOver();
+  Routine OpenPattern();
+  Routine ClosePattern();
 
   TurretGroup OuterTurrets() const;
   TurretGroup InnerTurrets() const;

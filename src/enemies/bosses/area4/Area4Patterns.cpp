@@ -4,17 +4,10 @@ namespace {
 
 using enum EnemyBullet::BulletType;
 
-/// These come in great numbers, so each leaves only one spark at the muzzle.
-constexpr EnemyBulletParams SteadyBullet(EnemyBullet::BulletType type, float speed) {
-  EnemyBulletParams bullet = StraightBullet(type, speed, 0);
-  bullet.SetEffectCount = 1;
-  return bullet;
-}
-
-constexpr EnemyBulletParams kYellowCircle = SteadyBullet(Circle, 0.6f);
-constexpr EnemyBulletParams kCentreSquare = StraightBullet(Square, 0.5f, 0);
+constexpr EnemyBulletParams kYellowCircle = DriftingBullet(Circle, 0.6f);
+constexpr EnemyBulletParams kCentreSquare = DriftingBullet(Square, 0.5f, 3);
 constexpr EnemyBulletParams kStoppingDelta = DartingDelta(0);
-constexpr EnemyBulletParams kSlowDelta = SteadyBullet(Delta, 0.5f);
+constexpr EnemyBulletParams kSlowDelta = DriftingBullet(Delta, 0.5f);
 
 /// It starts beyond the walls, flies through them, and is spent at the middle.
 constexpr EnemyBulletParams kClosingDelta{
@@ -27,10 +20,6 @@ constexpr EnemyLaserParams kShortLaser = TimedLaser(1, 2.5f);
 
 constexpr float kWideRadius = 3;
 constexpr int kTurretsInGroup = 4;
-
-/// Nearly everything is fired as a cross.
-constexpr int kArms = 4;
-constexpr int kArmAngle = kFullTurn / kArms;
 
 /// Degrees that a cross of deltas turns from one volley to the next.
 constexpr float kCrossTurn = 2;
@@ -48,12 +37,12 @@ Routine Area4Boss::SpinUp(float radius) {
   co_await AttackPreRotate(RingRotateMode::AutoRotate, 1, radius, RingSpin(), 0.1f, 0);
 }
 
-Routine Area4Boss::OpenRing() {
+Routine Area4Boss::OpenPattern() {
   co_await SpinUp(kWideRadius);
   if (!isSubPattern0Active) Start(SubPattern_0());
 }
 
-Routine Area4Boss::HandOver() {
+Routine Area4Boss::ClosePattern() {
   co_await WaitTime(0.3f);
   Fight.RandomAttackSelect();
 }
@@ -122,60 +111,59 @@ Routine Area4Boss::SubPattern_0() {
 
 /// The centre's four lasers strike around the player.
 Routine Area4Boss::AttackPattern_0() {
-  co_await OpenRing();
+  co_await OpenPattern();
   for (int volley = 0; volley < 4; ++volley) {
     for (const Ref<Object> turret : InnerTurrets()) Guns.TurnAndFire(turret, AimNearPlayer(turret), kAimedLaser);
     co_await WaitTime(2.5f);
   }
-  co_await HandOver();
+  co_await ClosePattern();
 }
 
 /// Each blue turret sends six squares at the player, which draw out into a line as they fly.
 Routine Area4Boss::AttackPattern_1() {
-  co_await OpenRing();
+  co_await OpenPattern();
   for (int volley = 0; volley < 5; ++volley) {
     for (int shot = 0; shot < 6; ++shot) {
-      const EnemyBulletParams square = SteadyBullet(Square, 0.5f + 0.01f * shot);
+      const EnemyBulletParams square = DriftingBullet(Square, 0.5f + 0.01f * shot);
       for (const Ref<Object> turret : Turrets.Turret_B) Guns.FireAtPlayer(turret, square);
       PlayShotSound(2);
     }
     co_await WaitTime(1.5f);
   }
-  co_await HandOver();
+  co_await ClosePattern();
 }
 
 /// The centre sweeps four beams round, against the ring.
 Routine Area4Boss::AttackPattern_2() {
-  co_await OpenRing();
+  co_await OpenPattern();
   CenterRotateSpeed = -RingSpin();
   co_await SweepSpokes(InnerTurrets(), Facing::Outward, 10);
   CenterRotateSpeed = 0;
-  co_await HandOver();
+  co_await ClosePattern();
 }
 
 /// A cross of square fans from the gem, one arm of it at the player.
 Routine Area4Boss::AttackPattern_3() {
   constexpr Fan kFan{.HalfWidth = 8, .Gaps = 6, .Lopsided = true};
 
-  co_await OpenRing();
+  co_await OpenPattern();
   for (int volley = 0; volley < 5; ++volley) {
-    const float aim = AimAtPlayer(Centre());
-    for (int arm = 0; arm < kFullTurn; arm += kArmAngle) Guns.FireFan(Centre(), aim + arm, kFan, kCentreSquare);
+    Guns.FireCross(Centre(), AimAtPlayer(Centre()), kFan, kCentreSquare);
     PlayShotSound(1);
     co_await WaitTime(1.5f);
   }
-  co_await HandOver();
+  co_await ClosePattern();
 }
 
 /// The ring fires in and the centre out, by turns, while they spin against each other.
 Routine Area4Boss::AttackPattern_4() {
-  co_await OpenRing();
+  co_await OpenPattern();
   CenterRotateSpeed = -RingSpin();
   for (int round = 0; round < 2; ++round) {
     co_await SweepSpokes(OuterTurrets(), Facing::Inward, 3);
     co_await SweepSpokes(InnerTurrets(), Facing::Outward, 3);
   }
-  co_await HandOver();
+  co_await ClosePattern();
 }
 
 /// The ring closes into a dial, and bursts of deltas wind out of it between four beams.
@@ -227,8 +215,8 @@ Routine Area4Boss::SubPattern50_2() {
   const Ref<Object> pointer = Self().AddChild("BossBitObj");
   pointer->SetPosition(Centre()->Position());
   for (float heading = 0; Fight.SubPattern; heading += kCrossTurn) {
-    for (int arm = 0; arm < kFullTurn; arm += kArmAngle) {
-      pointer->SetAngle(heading + arm);
+    for (int arm = 0; arm < kArms; ++arm) {
+      pointer->SetAngle(RingHeading(heading, arm, kArms));
       Guns.Fire(pointer->Up() * kClosingDelta.SetElaseDistance, pointer->Angle() + 180, kClosingDelta);
     }
     co_await WaitTime(kSpiralTick);

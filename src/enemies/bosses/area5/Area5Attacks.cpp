@@ -5,7 +5,6 @@
 #include "core/SoundPool.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/bosses/area5/Area5Boss.h"
-#include "platform/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Follower.h"
@@ -20,14 +19,13 @@ constexpr float kFadeStep = 1.0f / kFadeSteps;
 }  // namespace
 
 Routine Area5Boss::AttackReset() {
-  Log::Debug("AttackReset");
   Spheres.SphereRotateSpeed = VozoSpheres::kUsualRotateSpeed;
   Spheres.SphereCollect();
   VozoMoveTargetPos = Vozo->Position();
-  Body.RB2D->Velocity = {};
+  VozoRB2D->Velocity = {};
   Body.LowerBow();
   MainShotCharge = Fight.SubPattern = false;
-  co_await WaitTime(1);
+  co_await BossFight::AwaitReset();
 }
 
 Routine Area5Boss::PhaseAttackLaser() {
@@ -118,8 +116,4 @@ Routine Area5Boss::MainShot1(MainShot shot) {
 Routine Area5Boss::AwaitMainShot() {
   while (MainShotCharge) co_await WaitRunningFrame();
   co_await WaitTime(1.5f);
-}
-
-void Area5Boss::FireCross(Muzzle from, float heading, Fan arm, const EnemyBulletParams& bullet) const {
-  for (const float quarter : {kUp, kLeft, kDown, kRight}) Guns.FireFan(from, heading + quarter, arm, bullet);
 }

@@ -37,18 +37,15 @@ void BlendGlow(SpriteRenderer& glow, Color target) { glow.Tint = Lerp(glow.Tint,
 }  // namespace
 
 void Area5Boss::Describe(Schema<Area5Boss>& schema) {
-  schema.Method("WaitMotionCoroutine", &Area5Boss::WaitMotionCoroutine)
-      .Method("ReadyMotion", &Area5Boss::ReadyMotion)
-      .Method("BattleStartCoroutine", &Area5Boss::BattleStartCoroutine)
-      .Method("PhaseChange", &Area5Boss::PhaseChange)
-      .Include(&Area5Boss::Fight)
-      .Include(&Area5Boss::Body)
-      .Include(&Area5Boss::Spheres)
-      .Field("Vozo", &Area5Boss::Vozo)
-      .Field("PlayerFollower_s", &Area5Boss::PlayerFollower_s)
+  schema.Field("Vozo", &Area5Boss::Vozo)
+      .Field("PlayerFollower", &Area5Boss::PlayerFollower)
       .Field("ShieldEffect", &Area5Boss::ShieldEffect)
       .Field("Wings", &Area5Boss::Wings)
       .Field("Trail", &Area5Boss::Trail)
+      .Method("WaitMotionCoroutine", &Area5Boss::WaitMotionCoroutine)
+      .Method("ReadyMotion", &Area5Boss::ReadyMotion)
+      .Method("BattleStartCoroutine", &Area5Boss::BattleStartCoroutine)
+      .Method("PhaseChange", &Area5Boss::PhaseChange)
       .Method("PhaseReset", &Area5Boss::PhaseReset)
       .Method("DestroyReset", &Area5Boss::DestroyReset)
       .Method("EndDestroy", &Area5Boss::EndDestroy)
@@ -58,7 +55,10 @@ void Area5Boss::Describe(Schema<Area5Boss>& schema) {
       .Method("AttackPattern_14", &Area5Boss::AttackPattern_14)
       .Method("AttackPattern_21", &Area5Boss::AttackPattern_21)
       .Method("AttackPattern_41", &Area5Boss::AttackPattern_41)
-      .Method("AttackPattern_51", &Area5Boss::AttackPattern_51);
+      .Method("AttackPattern_51", &Area5Boss::AttackPattern_51)
+      .Include(&Area5Boss::Fight)
+      .Include(&Area5Boss::Body)
+      .Include(&Area5Boss::Spheres);
 }
 
 void Area5Boss::OnCreate() {
@@ -67,6 +67,8 @@ void Area5Boss::OnCreate() {
   Guns.Attach(*this);
   Body.Attach(Vozo, Vozo);
   Spheres.Attach();
+  VozoRB2D = Body.RB2D;
+  PlayerFollower_s = PlayerFollower->Require<Follower>();
   VozoMoveTargetPos = Vozo->Position();
   PlayerFollower_s->FirstShield();
   Start(EventShot());
@@ -98,7 +100,7 @@ void Area5Boss::OnFrame() {
 
 Routine Area5Boss::EventShot() {
   co_await WaitTime(0.05f);
-  Guns.FireLaser(Vozo, AimAtPlayer(Vozo), kOpeningShot);
+  Guns.FireLaserAtPlayer(Vozo, kOpeningShot);
 }
 
 void Area5Boss::WaitMotionCoroutine() {
@@ -128,8 +130,9 @@ void Area5Boss::PhaseChange() {
 }
 
 Routine Area5Boss::PhaseReset() {
+  Fight.AttackPatternReload();
   co_await PhaseAttackLaser();
-  Fight.OpenPhase();
+  Fight.StartOpener();
 }
 
 void Area5Boss::DestroyReset() {
@@ -148,7 +151,7 @@ void Area5Boss::EndDestroy() {
 }
 
 void Area5Boss::ReleaseCompany() {
-  PlayerFollower_s->Self().SetParent(MainManager::Instance->MapObjPool);
+  PlayerFollower->SetParent(MainManager::Instance->MapObjPool);
   Spheres.SphereRoot->SetParent(MainManager::Instance->MapObjPool);
   PlayerFollower_s->BossDestroyReset();
 }

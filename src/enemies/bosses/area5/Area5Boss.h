@@ -23,6 +23,9 @@ class Area5Boss : public Component {
   FlyingArcher Body;
   VozoSpheres Spheres;
   ActionAnim actionanim = ActionAnim::Idle;
+
+  // Zeza's object, and her component on it.
+  Ref<Object> PlayerFollower;
   Ref<Follower> PlayerFollower_s;
 
   static void Describe(Schema<Area5Boss>& schema);
@@ -80,9 +83,9 @@ class Area5Boss : public Component {
   Routine AttackPattern_14();
 
   /// Every sphere fires in turn, and then one of them goes to the arena's centre.
-  Routine OpenTheme(VozoSpheres::Gem soloist);
+  Routine OpenPattern(VozoSpheres::Gem soloist);
   Routine PhaseAttack();
-  Routine CloseTheme();
+  Routine ClosePattern();
   bool IsEnraged() const { return Fight.Phase >= 3; }
 
   // Phases 2, 4 and 5: Area5EndlessPatterns.cpp.
@@ -102,10 +105,8 @@ class Area5Boss : public Component {
   Routine OpenSubPattern();
   Routine AimedCrosses(Fan arm);
 
-  /// A fan along `heading`, and one along each quarter turn from it.
-  void FireCross(Muzzle from, float heading, Fan arm, const EnemyBulletParams& bullet) const;
-
   BossGuns Guns;
+  Ref<RigidBody> VozoRB2D;
   Vec2 VozoVel;
   Vec2 VozoMoveTargetPos;
 
@@ -120,10 +121,3 @@ class Area5Boss : public Component {
   std::vector<Ref<SpriteRenderer>> Wings;
   Ref<ParticleSystem> Trail;
 };
-
-/// The slow, straight bullet of her patterns, with `sparks` particles at the muzzle.
-constexpr EnemyBulletParams DriftingBullet(EnemyBullet::BulletType type, float speed, int sparks = 1) {
-  EnemyBulletParams bullet = StraightBullet(type, speed, 0);
-  bullet.SetEffectCount = sparks;
-  return bullet;
-}

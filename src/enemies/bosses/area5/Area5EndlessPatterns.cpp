@@ -12,7 +12,6 @@ constexpr EnemyBulletParams kSquare = DriftingBullet(Square, 0.5f, 2);
 constexpr EnemyBulletParams kDelta = DriftingBullet(Delta, 0.5f);
 constexpr EnemyLaserParams kTrackingLaser = TimedLaser(2.5f, 999, 0.2f);
 
-constexpr int kArms = 4;
 constexpr float kDiagonal = 45;
 constexpr float kVolleySeconds = 1.5f;
 
@@ -45,10 +44,10 @@ Routine Area5Boss::AttackPattern_51() {
 }
 
 Routine Area5Boss::TrackingLasers(int count) {
-  const auto heading = [this, count](int laser) { return AimAtPlayer(Vozo) + 360.0f * laser / count; };
+  const auto heading = [this, count](int laser) { return RingHeading(AimAtPlayer(Vozo), laser, count); };
   std::vector<Ref<Object>> lasers;
   for (int i = 0; i < count; ++i) lasers.push_back(Guns.FireLaser(Vozo, heading(i), kTrackingLaser));
-  for (;;) {
+  while (true) {
     for (int i = 0; i < count; ++i) lasers[i]->SetAngle(LerpAngle(lasers[i]->Angle(), heading(i), Time::Delta()));
     co_await NextFrame();
   }
@@ -64,7 +63,7 @@ Routine Area5Boss::SubPattern_21_1() {
   co_await OpenSubPattern();
   for (float base = 0; Fight.SubPattern; base += kDiagonal) {
     for (int volley = 0; volley < 3; ++volley) {
-      FireCross(Vozo, base, {.HalfWidth = 15, .Gaps = 6}, kDelta);
+      Guns.FireCross(Vozo, base, {.HalfWidth = 15, .Gaps = 6}, kDelta);
       PlayShotSound(2, -0.3f);
       co_await WaitTime(0.12f);
     }
@@ -125,7 +124,7 @@ Routine Area5Boss::SubPattern_51_1() {
 Routine Area5Boss::AimedCrosses(Fan arm) {
   co_await OpenSubPattern();
   while (Fight.SubPattern) {
-    FireCross(Vozo, AimAtPlayer(Vozo), arm, kSquare);
+    Guns.FireCross(Vozo, AimAtPlayer(Vozo), arm, kSquare);
     PlayShotSound(1);
     co_await WaitTime(kVolleySeconds);
   }

@@ -18,14 +18,8 @@ constexpr EnemyBulletParams kHuntingDelta{.SetBulletType = Delta,
                                           .SetDelay_AddSpeed = 0.7f,
                                           .SetDelay_Rad = EnemyBulletParams::kAimAtPlayer};
 
-/// Starts from rest and gathers speed.
-constexpr EnemyBulletParams GatheringBullet(EnemyBullet::BulletType type, bool burstsOnWalls) {
-  return {.SetBulletType = type,
-          .SetEffectCount = 2,
-          .SetAddSpeed = 0.6f,
-          .SetElaseDistance = 10,
-          .SetWallHit = burstsOnWalls};
-}
+constexpr EnemyBulletParams kBlueSquare = StraightBullet(Square, 0, 0.6f, 2);
+constexpr EnemyBulletParams kYellowCircle = StraightBullet(Circle, 0, 0.6f, 2);
 
 constexpr Fan BlueArm(float halfWidth) { return {.HalfWidth = halfWidth, .Gaps = 6, .Lopsided = true}; }
 
@@ -52,19 +46,19 @@ Routine Area5Boss::PhaseAttack() {
     co_await WaitTime(0.1f);
   }
   for (int volley = 0; volley < repeats; ++volley) {
-    FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(IsEnraged() ? 12 : 8),
-              GatheringBullet(Square, false));
+    Guns.FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(IsEnraged() ? 12 : 8),
+                   ThroughWalls(kBlueSquare));
     PlayShotSound(0);
     co_await WaitTime(0.1f);
   }
   for (int volley = 0; volley < repeats; ++volley) {
-    Guns.FireRing(Spheres.Yellow(), kUp, IsEnraged() ? 12 : 8, GatheringBullet(Circle, false));
+    Guns.FireRing(Spheres.Yellow(), kUp, IsEnraged() ? 12 : 8, ThroughWalls(kYellowCircle));
     PlayShotSound(1);
     co_await WaitTime(0.1f);
   }
 }
 
-Routine Area5Boss::OpenTheme(VozoSpheres::Gem soloist) {
+Routine Area5Boss::OpenPattern(VozoSpheres::Gem soloist) {
   co_await AttackReset();
   co_await PhaseAttack();
   Spheres.SphereMarge(soloist == VozoSpheres::kRed, soloist == VozoSpheres::kGreen, soloist == VozoSpheres::kBlue,
@@ -73,14 +67,14 @@ Routine Area5Boss::OpenTheme(VozoSpheres::Gem soloist) {
   co_await WaitTime(2.5f);
 }
 
-Routine Area5Boss::CloseTheme() {
+Routine Area5Boss::ClosePattern() {
   co_await AwaitMainShot();
   Fight.RandomAttackSelect();
 }
 
 /// Spokes of circles from the yellow sphere, while her shots tread on each other's heels.
 Routine Area5Boss::AttackPattern_11() {
-  co_await OpenTheme(VozoSpheres::kYellow);
+  co_await OpenPattern(VozoSpheres::kYellow);
   for (int cycle = 0; cycle < 5; ++cycle) {
     Start(MainShot1({.SetHomingMagin = 0.25f}));
     for (int ring = 0; ring < 5; ++ring) {
@@ -90,41 +84,41 @@ Routine Area5Boss::AttackPattern_11() {
     }
     co_await WaitTime(1);
   }
-  co_await CloseTheme();
+  co_await ClosePattern();
 }
 
 /// Crosses of squares from the blue sphere, for as long as one slow, wide shot takes.
 Routine Area5Boss::AttackPattern_12() {
-  co_await OpenTheme(VozoSpheres::kBlue);
+  co_await OpenPattern(VozoSpheres::kBlue);
   Start(MainShot1({.SetChargeTime = 5, .SetWidth = IsEnraged() ? 1 : 0.5f, .SetHomingMagin = 0.05f}));
   while (MainShotCharge) {
-    FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(12), GatheringBullet(Square, true));
+    Guns.FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(12), kBlueSquare);
     PlayShotSound(1);
     co_await WaitTime(0.3f);
   }
-  co_await CloseTheme();
+  co_await ClosePattern();
 }
 
 /// Wheels of lasers from the red sphere, crossed by fans from her bow.
 Routine Area5Boss::AttackPattern_13() {
   constexpr int kSpokes = 20;
-  co_await OpenTheme(VozoSpheres::kRed);
+  co_await OpenPattern(VozoSpheres::kRed);
   for (int cycle = 0; cycle < 4; ++cycle) {
-    const int base = Random::Below(kFullTurn);
+    const float base = Random::Below(kFullTurn);
     const int ways = IsEnraged() ? 3 : 2;
     Start(MainShot1({.SetWayCount = ways, .SetRadWidth = 10.0f * ways, .SetHomingMagin = 0.5f}));
-    for (int spoke = 0; spoke < kFullTurn; spoke += kFullTurn / kSpokes) {
-      Guns.FireLaser(Spheres.Red(), static_cast<float>(base + spoke), TimedLaser(2, 0.3f));
+    for (int spoke = 0; spoke < kSpokes; ++spoke) {
+      Guns.FireLaser(Spheres.Red(), RingHeading(base, spoke, kSpokes), TimedLaser(2, 0.3f));
     }
     co_await WaitTime(2.5f);
   }
-  co_await CloseTheme();
+  co_await ClosePattern();
 }
 
 /// Pinwheels of deltas from the green sphere, turning one way and then the other; in the third phase, both at once.
 Routine Area5Boss::AttackPattern_14() {
   constexpr EnemyBulletParams kDelta = DriftingBullet(Delta, 0.5f);
-  co_await OpenTheme(VozoSpheres::kGreen);
+  co_await OpenPattern(VozoSpheres::kGreen);
   float base = 0;
   for (int cycle = 0; cycle < 4; ++cycle) {
     const float turn = cycle % 2 == 0 ? 2 : -2;
@@ -139,5 +133,5 @@ Routine Area5Boss::AttackPattern_14() {
     base += 10 * turn;
     co_await WaitTime(2);
   }
-  co_await CloseTheme();
+  co_await ClosePattern();
 }
