@@ -14,6 +14,9 @@ using enum FlyingArcher::ActionAnim;
 constexpr Vec2 kReach{2.8f, 1.8f};
 constexpr float kAccelerationFactor = 5;
 
+/// Her speed as she alights, for each unit that is left to go.
+constexpr float kAlightingRate = 3;
+
 /// Up to this speed on both axes she counts as hovering.
 constexpr float kHoverSpeed = 0.1f;
 
@@ -51,6 +54,11 @@ void FlyingArcher::Steer(Vec2& velocity, Vec2 destination) {
   const float gain = AddMoveSpeed * kAccelerationFactor * Time::Delta();
   velocity.X = MoveToward(velocity.X, position.X < destination.X ? MaxMoveSpeed : -MaxMoveSpeed, gain);
   velocity.Y = MoveToward(velocity.Y, position.Y < destination.Y ? MaxMoveSpeed : -MaxMoveSpeed, gain);
+  RB2D->Velocity = velocity;
+}
+
+void FlyingArcher::Alight(Vec2& velocity, Vec2 destination) {
+  velocity = MoveToward(Vec2{}, (destination - RB2D->Position()) * kAlightingRate, MaxMoveSpeed);
   RB2D->Velocity = velocity;
 }
 

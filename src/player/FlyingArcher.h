@@ -54,6 +54,9 @@ class FlyingArcher {
   /// Speeds `velocity` up toward a point and flies at it, unless the bow holds her still. She never brakes, and so
   /// swings to and fro through the point.
   void Steer(Vec2& velocity, Vec2 destination);
+
+  /// Flies straight at a point, and slows so as to stop on it.
+  void Alight(Vec2& velocity, Vec2 destination);
   void Halt(Vec2& velocity);
   void KeepInArena();
 

@@ -101,6 +101,8 @@ void Follower::Act() {
 void Follower::Fly() {
   if (ShieldActive) {
     Body.Halt(FollowVel);
+  } else if (IsTakingCorner) {
+    Body.Alight(FollowVel, MoveTargetPos);
   } else {
     Body.Steer(FollowVel, MoveTargetPos);
   }
@@ -189,6 +191,7 @@ void Follower::ShieldSetting() {
 
 Routine Follower::ShieldSettingCoroutine() {
   MoveTargetPos = Random::Pick(kShieldCorners);
+  IsTakingCorner = true;
   co_await WaitSeconds(2);
   ShieldON();
 }
@@ -205,6 +208,7 @@ void Follower::ShieldON() {
 
 void Follower::ShieldOFF() {
   movingmode = MovingMode::Battle;
+  IsTakingCorner = false;
   SetShields(false);
 }
 

@@ -88,6 +88,9 @@ class Follower : public Component {
   Vec2 FollowVel;
   Vec2 MoveTargetPos;
 
+  /// She is on her way to raise the shields. The archer must be able to find them, so she does not swing past.
+  bool IsTakingCorner = false;
+
   /// Her target, if she has one, and what the last search chose it from.
   Ref<Object> tobj;
   std::vector<Ref<Object>> _TargetObjList;

@@ -5,6 +5,7 @@
 #include "enemies/EnemyLaser.h"
 #include "enemies/bosses/area5/Area5Boss.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Follower.h"
@@ -111,6 +112,34 @@ TEST(LastBattle, AnOpenersBeamHurtsOnlyOutsideZezasShields) {
     EXPECT_EQ(player.PlayerLife == life, sheltered);
     EXPECT_TRUE(battle.Boss->FixedInbisible);
   }
+}
+
+TEST(LastBattle, ZezaRaisesHerShieldsInACornerWhereverTheOpenerFindsHer) {
+  LastBattle battle;
+  battle.AwaitBattle();
+  for (const Vec2 start : {Vec2{2.8f, 1.8f}, Vec2{-2.8f, -1.8f}, Vec2{0, 0}, Vec2{1.5f, -1}}) {
+    battle.Zeza->ShieldEnd();
+    battle.RunSeconds(2);
+    battle.Zeza->FollowerRoot->SetPosition(start);
+    battle.Zeza->ShieldSetting();
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.Zeza->ShieldActive; }));
+    const Vec2 place = battle.Zeza->FollowerRoot->Position();
+    EXPECT_LT(Distance({std::abs(place.X), std::abs(place.Y)}, {1.5f, 1}), 0.05f);
+  }
+}
+
+TEST(LastBattle, VozosSpheresStayOutOfTheFloorWhenSheSkimsIt) {
+  LastBattle battle;
+  battle.AwaitBattle();
+  battle.Vozo->StopAllRoutines();
+  battle.Vozo->Body.Draw();
+  battle.Vozo->Vozo->SetPosition({-2.8f, -1.8f});
+  battle.Run();
+  const auto isBuried = [&] {
+    const Vec2 muzzle = battle.Vozo->Spheres.Red()->Position();
+    return Physics::OverlapCircle(muzzle, 0.05f, LayerMask::Named("Ground")) != nullptr;
+  };
+  EXPECT_FALSE(battle.RunUntil(isBuried, 4));
 }
 
 TEST(LastBattle, HoldsStillInAPauseAndLeavesNothingBehindABrokenGauge) {

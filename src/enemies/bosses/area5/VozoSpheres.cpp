@@ -8,6 +8,9 @@ namespace {
 
 constexpr Vec2 kOrbitPlaces[] = {{0, 0.35f}, {0.35f, 0}, {0, -0.35f}, {-0.35f, 0}};
 
+/// When she skims the floor they roll along it: a laser that started in the ground would never be seen.
+constexpr float kLowestHeight = -1.8f;
+
 }  // namespace
 
 void VozoSpheres::Describe(Schema<VozoSpheres>& schema) {
@@ -37,6 +40,7 @@ void VozoSpheres::Step(float maxSpeed, float addSpeed) {
     } else {
       sphere.SetLocalPosition(MoveToward(sphere.LocalPosition(), kOrbitPlaces[gem], NowMoveSpeed));
     }
+    if (sphere.Position().Y < kLowestHeight) sphere.SetPosition({sphere.Position().X, kLowestHeight});
     sphere.SetAngle(0);
   }
 }
