@@ -90,4 +90,5 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
 void Engine::Compose(RenderFrame& frame) {
   Own->Visuals.Compose(frame);
   Own->Canvases.Draw(frame.Overlay);
+  Own->Sprites.ListLoaded(frame.Held);
 }

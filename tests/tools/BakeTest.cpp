@@ -76,7 +76,7 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   Write("Art/Sheet.svg", kSheet);
   Write("Old/Note.yaml", "a: 1");
   Run();
-  const Path atlas = Folder / "out/Textures/Atlas0.png";
+  const Path atlas = Folder / "out/Textures/Atlas0.lz4";
   const auto firstWritten = last_write_time(atlas);
   const std::string first = ReadFile(atlas);
 

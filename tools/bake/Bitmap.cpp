@@ -1,36 +1,15 @@
 #include "bake/Bitmap.h"
 
-#include <zlib.h>
+#include <lz4hc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-
-namespace {
-
-/// Stands in for stb's own compressor, whose files are a third larger.
-unsigned char* Deflate(unsigned char* bytes, int count, int* deflatedCount, int /*quality*/) {
-  uLongf size = compressBound(count);
-  auto* deflated = static_cast<unsigned char*>(std::malloc(size));
-  if (deflated && compress(deflated, &size, bytes, count) != Z_OK) {
-    std::free(deflated);
-    return nullptr;
-  }
-  *deflatedCount = static_cast<int>(size);
-  return deflated;
-}
-
-}  // namespace
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBIW_ZLIB_COMPRESS Deflate
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace {
 
@@ -55,10 +34,12 @@ Bitmap Bitmap::Load(const Path& png) {
   return bitmap;
 }
 
-void Bitmap::Save(const Path& png) const {
-  if (!stbi_write_png(png.c_str(), Columns, Rows, kChannels, Pixels.data(), 0)) {
-    throw std::runtime_error(png.string() + ": cannot be written");
-  }
+std::string Bitmap::Packed() const {
+  const int size = static_cast<int>(Pixels.size()) * kChannels;
+  std::string packed(LZ4_compressBound(size), '\0');
+  packed.resize(LZ4_compress_HC(reinterpret_cast<const char*>(Pixels.data()), packed.data(), size,
+                                static_cast<int>(packed.size()), LZ4HC_CLEVEL_MIN));
+  return packed;
 }
 
 Block Bitmap::PaintedBlock() const {

@@ -104,7 +104,7 @@ std::vector<Sheet> PlanSheets(const std::vector<Picture>& pictures) {
     const Picture& picture = pictures[i];
     const AtlasPage::Cell cell{i, {0, 0, picture.Kept.Width, picture.Kept.Height}};
     if (picture.Tiles() && cell.Place.Width > 0) {
-      sheets.push_back({"Textures/" + picture.Name + ".png", picture.Source->Wrap, 0,
+      sheets.push_back({"Textures/" + picture.Name + ".lz4", picture.Source->Wrap, 0,
                         AtlasPage{cell.Place.Width, cell.Place.Height, {cell}}});
       continue;
     }
@@ -113,7 +113,7 @@ std::vector<Sheet> PlanSheets(const std::vector<Picture>& pictures) {
   }
   int number = 0;
   for (const AtlasPage& page : LayOutAtlases(groups)) {
-    sheets.push_back({"Textures/Atlas" + std::to_string(number++) + ".png", "none", kAtlasGrid, page});
+    sheets.push_back({"Textures/Atlas" + std::to_string(number++) + ".lz4", "none", kAtlasGrid, page});
   }
   return sheets;
 }
@@ -122,16 +122,16 @@ void PublishSheet(Bake& bake, const Sheet& sheet, const std::vector<Picture>& pi
   std::ostringstream inputs;
   for (const AtlasPage::Cell& cell : sheet.Layout.Cells)
     inputs << pictures[cell.Picture].Key << ' ' << ToText(cell.Place);
-  const Path png = bake.Cached(inputs.str(), ".png", [&](const Path& file) {
+  const Path packed = bake.Cached(inputs.str(), ".lz4", [&](const Path& file) {
     Bitmap bitmap(sheet.Layout.Width, sheet.Layout.Height);
     for (const AtlasPage::Cell& cell : sheet.Layout.Cells) {
       const Picture& picture = pictures[cell.Picture];
       bitmap.PastePremultiplied(Bitmap::Load(picture.Rendered), picture.Kept, cell.Place.X, cell.Place.Y,
                                 sheet.Padding);
     }
-    bitmap.Save(file);
+    WriteFile(file, bitmap.Packed());
   });
-  bake.Publish(sheet.File, ReadFile(png));
+  bake.Publish(sheet.File, ReadFile(packed));
 }
 
 /// Writes a sprite's line of the index, with its fractions counted from the lower left as the game counts them.

@@ -45,7 +45,7 @@ export class Pictures {
 
   async #decode(file) {
     this.#decoded.set(file, null);
-    const webp = await this.#downloads.get(file.slice(FOLDER.length).replace(/\.png$/, '.webp'));
+    const webp = await this.#downloads.get(file.replace(/\.lz4$/, '.webp'));
     this.#decoded.set(file, await createImageBitmap(webp, {premultiplyAlpha: 'premultiply'}));
   }
 }

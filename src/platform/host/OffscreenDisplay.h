@@ -12,8 +12,14 @@ class OffscreenDisplay {
   /// `size` is the engine's screen size.
   explicit OffscreenDisplay(Vec2 size) : Surface(GlWindow::Offscreen(size)) {}
 
-  /// Draws the scene as it stands, and waits until the picture is finished.
-  void Draw(Engine& engine);
+  /// Takes the scene as it stands. Nothing reaches the driver yet.
+  void Compose(Engine& engine);
+
+  /// Draws what was composed, and waits until the picture is finished.
+  void Draw();
+
+  /// Does at once all the loading that a host spreads over the coming frames.
+  void LoadAhead();
 
   /// Draws the scene and reads the picture back.
   Screenshot Capture(Engine& engine);

@@ -56,6 +56,7 @@ void SdlHost::Draw() {
   if (Late) return;
   Painter->Draw(Picture);
   Window.Present();
+  Painter->LoadAhead(Picture);
 }
 
 void SdlHost::Handle(const SDL_Event& event) {

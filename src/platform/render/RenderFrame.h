@@ -34,4 +34,7 @@ struct RenderFrame {
 
   /// In screen pixels and untouched by the glow: the vignette, then the interface.
   DrawList Overlay;
+
+  /// The baked textures that the game holds, seen or not: what later frames may show.
+  std::vector<const Texture*> Held;
 };

@@ -47,6 +47,8 @@ void Renderer::Draw(const RenderFrame& frame) {
   Gl->Textures.EndFrame();
 }
 
+bool Renderer::LoadAhead(const RenderFrame& frame) { return Gl->Textures.LoadOneOf(frame.Held); }
+
 void Renderer::Finish() { glFinish(); }
 
 std::vector<Pixel> Renderer::ReadScreen(int width, int height) {

@@ -16,6 +16,9 @@ class Renderer {
 
   void Draw(const RenderFrame& frame);
 
+  /// Hands the driver one picture that a later frame may show, so that play need not wait for it. False if it did not.
+  bool LoadAhead(const RenderFrame& frame);
+
   /// How many the last frame took.
   int DrawCalls() const { return Calls; }
 

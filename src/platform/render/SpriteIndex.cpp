@@ -26,10 +26,7 @@ std::shared_ptr<const Texture> ReadTexture(std::string_view line) {
   int width = 0, height = 0;
   CheckRead(words >> std::quoted(file) >> width >> height >> wrap, line);
   using enum Texture::Wrap;
-  return std::make_shared<Texture>(Concat(ResourceCache::Current().Folder, "/", file), width, height,
-                                   wrap == "xy"  ? XY
-                                   : wrap == "x" ? X
-                                                 : None);
+  return std::make_shared<Texture>(file, width, height, wrap == "xy" ? XY : wrap == "x" ? X : None);
 }
 
 Sprite ReadSprite(std::string_view line) {
@@ -72,6 +69,13 @@ Asset<Sprite> SpriteIndex::Load(std::string_view path) {
   sprite.Atlas = page.Loaded.lock();
   if (!sprite.Atlas) page.Loaded = sprite.Atlas = ReadTexture(page.Line);
   return std::make_shared<Sprite>(std::move(sprite));
+}
+
+void SpriteIndex::ListLoaded(std::vector<const Texture*>& textures) const {
+  textures.clear();
+  for (const Page& page : Pages) {
+    if (const auto texture = page.Loaded.lock()) textures.push_back(texture.get());
+  }
 }
 
 std::vector<std::string> SpriteIndex::List(std::string_view folder) const {

@@ -13,6 +13,9 @@ class SpriteIndex : public Service<SpriteIndex> {
   Asset<Sprite> Load(std::string_view path);
   std::vector<std::string> List(std::string_view folder) const;
 
+  /// Replaces `textures` with those of all the sprites that are held.
+  void ListLoaded(std::vector<const Texture*>& textures) const;
+
  private:
   struct Page {
     /// Its line of the index, after the first word.

@@ -26,13 +26,13 @@ struct TexelRect {
   int Height = 0;
 };
 
-/// Describes an image. The renderer uploads it when it is first drawn, so a game with no screen decodes nothing.
+/// Describes an image. Only the renderer reads its file, so a game with no screen unpacks nothing.
 class Texture {
  public:
   /// Which axes repeat; the others stretch their edge texels.
   enum class Wrap { None, X, XY };
 
-  /// A baked PNG.
+  /// A file of the baked content: rows of `Pixel`s from the top down, as one LZ4 block.
   Texture(std::string file, int width, int height, Wrap wrap = Wrap::None);
 
   /// A transparent image in memory, to be filled with `Write`.

@@ -2,6 +2,6 @@
 
 #include "platform/host/browser/Imports.h"
 
-bool PictureFile::Prepare(const std::string& file) { return PagePreparePicture(file.c_str()); }
+bool PictureFile::Prepare(const Texture& texture) { return PagePreparePicture(texture.File().c_str()); }
 
-void PictureFile::Upload(const std::string& file) { PageUploadPicture(file.c_str()); }
+void PictureFile::Upload(const Texture& texture) { PageUploadPicture(texture.File().c_str()); }

@@ -1,22 +1,18 @@
 #include "platform/render/gl/PictureFile.h"
 
-#include <stdexcept>
+#include <lz4.h>
 
 #include "platform/render/gl/Gl.h"
+#include "platform/resources/Resources.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
+bool PictureFile::Prepare(const Texture&) { return true; }
 
-bool PictureFile::Prepare(const std::string&) { return true; }
-
-void PictureFile::Upload(const std::string& file) {
-  int width = 0;
-  int height = 0;
-  stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, nullptr, STBI_rgb_alpha);
-  if (!pixels) throw std::runtime_error(file + ": " + stbi_failure_reason());
-  SetPixels(width, height, pixels);
-  stbi_image_free(pixels);
+void PictureFile::Upload(const Texture& texture) {
+  const std::string packed = Resources::ReadFile(texture.File()).value_or("");
+  const int size = texture.Width() * texture.Height() * static_cast<int>(sizeof(Pixel));
+  const auto texels = std::make_unique_for_overwrite<char[]>(size);
+  if (LZ4_decompress_safe(packed.data(), texels.get(), static_cast<int>(packed.size()), size) != size) {
+    throw ContentError(texture.File() + " is missing or damaged");
+  }
+  SetPixels(texture.Width(), texture.Height(), texels.get());
 }

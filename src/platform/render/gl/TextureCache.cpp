@@ -12,32 +12,34 @@ constexpr size_t kBudgetBytes = 150'000'000;
 /// As many as the padding in the atlases keeps apart.
 constexpr int kAtlasMipmaps = 2;
 
-/// Returns how many bytes the copy takes.
-size_t Upload(const Texture& texture) {
-  const bool baked = !texture.File().empty();
-  if (baked) {
-    PictureFile::Upload(texture.File());
+bool IsAtlas(const Texture& texture) { return !texture.File().empty() && texture.Wrapping() == Texture::Wrap::None; }
+
+size_t BytesOfCopy(const Texture& texture) {
+  const size_t bytes = sizeof(Pixel) * texture.Width() * texture.Height();
+  return IsAtlas(texture) ? bytes + bytes / 3 : bytes;
+}
+
+void Upload(const Texture& texture) {
+  if (!texture.File().empty()) {
+    PictureFile::Upload(texture);
   } else {
     SetPixels(texture.Width(), texture.Height(), texture.Pixels().data());
   }
 
   const Texture::Wrap wrap = texture.Wrapping();
-  const bool isAtlas = baked && wrap == Texture::Wrap::None;
-  SetSampling(isAtlas ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
+  SetSampling(IsAtlas(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
               wrap == Texture::Wrap::None ? GL_CLAMP_TO_EDGE : GL_REPEAT,
               wrap == Texture::Wrap::XY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  const size_t bytes = sizeof(Pixel) * texture.Width() * texture.Height();
-  if (!isAtlas) return bytes;
+  if (!IsAtlas(texture)) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipmaps);
   glGenerateMipmap(GL_TEXTURE_2D);
-  return bytes + bytes / 3;
 }
 
 }  // namespace
 
 bool TextureCache::Prepare(const Texture* texture) const {
   if (!texture || texture->File().empty() || Copies.contains(texture->Revision())) return true;
-  return PictureFile::Prepare(texture->File());
+  return PictureFile::Prepare(*texture);
 }
 
 void TextureCache::Bind(int unit, const Texture* texture) {
@@ -45,20 +47,35 @@ void TextureCache::Bind(int unit, const Texture* texture) {
   Copy& copy = Copies[source.Revision()];
   BindTexture(unit, copy.Name);
   copy.IdleFrames = 0;
-  if (copy.Revision != *source.Revision()) copy.Bytes = Upload(source);
+  if (copy.Revision != *source.Revision()) Upload(source);
+  copy.Bytes = BytesOfCopy(source);
   copy.Revision = *source.Revision();
+}
+
+bool TextureCache::LoadOneOf(std::span<const Texture* const> textures) {
+  const Texture* smallest = nullptr;
+  for (const Texture* texture : textures) {
+    if (Copies.contains(texture->Revision())) continue;
+    if (!smallest || BytesOfCopy(*texture) < BytesOfCopy(*smallest)) smallest = texture;
+  }
+  if (!smallest || BytesUsed() + BytesOfCopy(*smallest) > kBudgetBytes || !Prepare(smallest)) return false;
+  Bind(0, smallest);
+  return true;
+}
+
+size_t TextureCache::BytesUsed() const {
+  size_t bytes = 0;
+  for (const auto& [texture, copy] : Copies) bytes += copy.Bytes;
+  return bytes;
 }
 
 void TextureCache::EndFrame() {
   std::erase_if(Copies, [](const auto& entry) { return entry.first.expired(); });
 
-  size_t bytes = 0;
-  for (const auto& [texture, copy] : Copies) bytes += copy.Bytes;
   const auto lessIdle = [](const auto& a, const auto& b) { return a.second.IdleFrames < b.second.IdleFrames; };
-  while (bytes > kBudgetBytes) {
+  while (BytesUsed() > kBudgetBytes) {
     const auto idlest = std::max_element(Copies.begin(), Copies.end(), lessIdle);
     if (idlest->second.IdleFrames == 0) break;
-    bytes -= idlest->second.Bytes;
     Copies.erase(idlest);
   }
   for (auto& [texture, copy] : Copies) ++copy.IdleFrames;

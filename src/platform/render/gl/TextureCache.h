@@ -5,7 +5,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Gl.h"
 
-/// The GL copies of textures: made at first use, and dropped with the texture or, longest unused first, for room.
+/// The GL copies of textures: made by their first use, and dropped with the texture or, longest unused first, for room.
 class TextureCache {
  public:
   /// Whether a texture can be bound now. If not, its file has been asked for.
@@ -13,6 +13,10 @@ class TextureCache {
 
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
+
+  /// Makes a copy of the smallest of these that has none, if it is at hand and there is room. Enemies and effects come
+  /// on small atlases; the large ones are for windows, which can wait.
+  bool LoadOneOf(std::span<const Texture* const> textures);
 
   void EndFrame();
 
@@ -23,6 +27,8 @@ class TextureCache {
     int IdleFrames = 0;
     size_t Bytes = 0;
   };
+
+  size_t BytesUsed() const;
 
   Texture Blank{1, 1};
   std::map<std::weak_ptr<int>, Copy, std::owner_less<>> Copies;
