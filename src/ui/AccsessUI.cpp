@@ -81,9 +81,9 @@ void AccsessUI::OnFrame() {
   AccsessBarReload();
   ItemLineReload();
 
-  // With nothing to offer the button leaves the screen to the finger that plays.
+  // With nothing to offer the button leaves the screen to the finger that plays, at once, as its labels do.
   ButtonGroup->TakesPresses = static_cast<bool>(Labelled);
-  ButtonGroup->Alpha = MoveToward(ButtonGroup->Alpha, Labelled ? 1 : 0, Time::RealDelta() / kFadeSeconds);
+  ButtonGroup->Alpha = Labelled ? MoveToward(ButtonGroup->Alpha, 1, Time::RealDelta() / kFadeSeconds) : 0;
 }
 
 void AccsessUI::AccessButtonPushDown() {

@@ -2,12 +2,14 @@
 
 #include "core/ConfigHolder.h"
 #include "platform/scene/Schema.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/UiImage.h"
 #include "ui/MainUI.h"
 
 namespace {
 
 constexpr float kFixedHoldTime = 1;
+constexpr float kDisabledAlpha = 0.35f;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void FillButton::OnFrame() {
   const float threshold = SubmitTimeFixed ? kFixedHoldTime : ConfigHolder::Instance->FillButtonSubmitTime;
   if (PushTime.Advance(isPush, threshold)) PushSubmit();
   FillImage->FillAmount = PushTime.Fill(threshold);
+  if (const Ref<CanvasGroup> look = Self().Get<CanvasGroup>()) look->Alpha = isEnabled ? 1 : kDisabledAlpha;
 }
 
 void FillButton::PushDown() {

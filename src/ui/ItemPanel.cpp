@@ -20,6 +20,11 @@ ItemPanel Captioned(ItemPanel panel, Ref<UiText> caption, int row) {
   return panel;
 }
 
+/// A panel that can be empty says meanwhile what it is for.
+void ShowPlaceholder(const ItemPanel& panel, bool shown) {
+  if (const Ref<Object> placeholder = panel.ModText->Self().Find("../Placeholder")) placeholder->SetActive(shown);
+}
+
 }  // namespace
 
 void ItemIcon::Show(Object& item) const {
@@ -52,10 +57,12 @@ void ItemPanel::Show(Object& item, std::string_view kind) const {
   NameText->Text = mods.NameGet();
   ModText->Text = mods.ModText();
   if (Caption) Caption->Text = MainManager::LanguageTextSearch(CaptionRow);
+  ShowPlaceholder(*this, false);
 }
 
 void ItemPanel::Clear() const {
   Picture.Clear();
+  ShowPlaceholder(*this, true);
   for (const Ref<UiText>& text : {TypeText, NameText, ModText, Caption}) {
     if (text) text->Text.clear();
   }

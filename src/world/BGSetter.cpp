@@ -16,7 +16,8 @@ void BGSetter::Describe(Schema<BGSetter>& schema) {
   schema.Field("BG1", &BGSetter::BG1)
       .Field("BG2", &BGSetter::BG2)
       .Field("BG3", &BGSetter::BG3)
-      .Field("BG4", &BGSetter::BG4);
+      .Field("BG4", &BGSetter::BG4)
+      .Field("Weathers", &BGSetter::Weathers);
 }
 
 void BGSetter::OnCreate() { Instance.Claim(*this); }
@@ -27,6 +28,8 @@ void BGSetter::BG_Setting(std::string_view BG1Path, std::string_view BG2Path, st
   Show(*BG2, BG2Path);
   Show(*BG3, BG3Path);
   Show(*BG4, BG4Path);
+  if (BG1Path.empty()) return;
+  for (Object* weather : Weathers->Children()) weather->SetActive(weather->Name == BG1Path);
 }
 
 void BGSetter::ShowArea(int area) {

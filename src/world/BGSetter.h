@@ -15,6 +15,9 @@ class BGSetter : public Component {
   Ref<ScrollingLayer> BG3;
   Ref<ScrollingLayer> BG4;
 
+  /// Each of its children is shown with the sky (the picture of layer 1) that it is named after.
+  Ref<Object> Weathers;
+
   static void Describe(Schema<BGSetter>& schema);
 
   /// Each is a name under "BG_Material/"; an empty one leaves its layer as it is.

@@ -4,9 +4,16 @@
 
 void SpriteMesh::Describe(Schema<SpriteMesh>& schema) { DescribeDrawing(schema); }
 
-void SpriteMesh::Add(const Asset<Sprite>& picture, const Affine& place, Color tint) {
+void SpriteMesh::Add(const Asset<Sprite>& picture, const Affine& place, Color tint, const SpriteMotion& motion) {
   const Rect area = picture->Bounds();
-  Pieces.push_back({.Bounds = place.Bounds(area), .Picture = picture, .Place = place, .Area = area, .Tint = tint});
+  const float reach = area.Centre().Length() + area.Size().Length() / 2;
+  const Rect swept = motion.IsStill() ? area : Rect::Around({}, Vec2{reach, reach} * 2);
+  Pieces.push_back({.Bounds = place.Bounds(swept),
+                    .Picture = picture,
+                    .Place = place,
+                    .Area = area,
+                    .Tint = tint,
+                    .Motion = motion});
 }
 
 void SpriteMesh::Add(const Asset<Sprite>& picture, const Rect& area, Color tint, const Rect& part) {
@@ -18,6 +25,8 @@ void SpriteMesh::Draw(DrawList& list, const WorldView& view) const {
   const Rect seen = transform.Inverse().Bounds(view.Area);
   for (const Piece& piece : Pieces) {
     if (!piece.Bounds.Overlaps(seen)) continue;
-    list.AddSprite(piece.Picture.get(), transform * piece.Place, piece.Area, Painted(piece.Tint), piece.Part);
+    const SpriteMotion::Pose pose = piece.Motion.At(Clock::Current().Now, piece.Place.Origin);
+    const Color tint = piece.Tint.WithAlpha(piece.Tint.A * pose.Opacity);
+    list.AddSprite(piece.Picture.get(), transform * piece.Place * pose.Turn, piece.Area, Painted(tint), piece.Part);
   }
 }

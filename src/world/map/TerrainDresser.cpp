@@ -14,11 +14,12 @@ constexpr Color kSceneryShade{0.85f, 0.85f, 0.85f, 1};
 constexpr float kBurialsPerSquareUnit = 4;
 
 // Units.
-constexpr float kBurialMargin = 0.2f;
+constexpr float kBurialMargin = 0.14f;
 constexpr float kLeastPropGap = 0.05f;
 constexpr float kMostPropGap = 0.7f;
 constexpr float kObjectHalfWidth = 0.2f;
 constexpr float kWidestKeel = 2.6f;
+constexpr float kFoundationDepth = 0.24f;
 
 /// The part of a prop's picture that lies in the ground, and the air that it wants beyond its tip.
 constexpr float kPropRoot = 0.02f;
@@ -90,10 +91,33 @@ std::vector<TerrainDresser::Face> TerrainDresser::FacesToward(int dx, int dy) co
   return faces;
 }
 
-void TerrainDresser::DressGround(SpriteMesh& mesh) const {
+std::optional<Rect> TerrainDresser::FoundationBand() const {
+  if (!Kit.Foundation.Picture) return {};
+  const float top = Grid.Corner(0, 1).Y - kFoundationDepth;
+  const Rect band{{Grid.OuterCorner(0, 0).X, top - Kit.Foundation.Bounds().Size().Y},
+                  {Grid.OuterCorner(Grid.Width(), 0).X, top}};
+  return band.Min.Y > Grid.OuterCorner(0, 0).Y ? std::optional(band) : std::nullopt;
+}
+
+/// The fill leaves out the foundation's band, so that no pixel there is painted twice.
+void TerrainDresser::FillGround(SpriteMesh& mesh) const {
+  const std::optional<Rect> band = FoundationBand();
   for (const Rect& block : BlockGrid(Grid.Areas(MapGrid::Cell::Ground)).MergedBlocks()) {
-    Lay(mesh, Kit.Fill, {block.Min.X, block.Max.X, true}, {block.Min.Y, block.Max.Y, true});
+    const Span across{block.Min.X, block.Max.X, true};
+    const bool isCut = band && band->Overlaps(block);
+    Lay(mesh, Kit.Fill, across, {block.Min.Y, isCut ? band->Min.Y : block.Max.Y, true});
+    if (isCut) Lay(mesh, Kit.Fill, across, {band->Max.Y, block.Max.Y, true});
   }
+  if (!band) return;
+
+  const float width = Kit.Foundation.Bounds().Size().X;
+  for (float left = std::floor(band->Min.X / width) * width; left < band->Max.X; left += width) {
+    Kit.Foundation.AddTo(mesh, Placed({left, band->Max.Y}, {1, 1}));
+  }
+}
+
+void TerrainDresser::DressGround(SpriteMesh& mesh) const {
+  FillGround(mesh);
   for (const Face& face : FacesToward(0, -1)) LayLevel(mesh, Kit.Under, face.From, face.To);
   for (const Face& face : FacesToward(-1, 0)) LayUpright(mesh, Kit.Side, face.From, face.To, 1);
   for (const Face& face : FacesToward(1, 0)) LayUpright(mesh, Kit.Side, face.From, face.To, -1);
@@ -108,14 +132,15 @@ void TerrainDresser::BuryProps(SpriteMesh& mesh) {
   const Rect all{Grid.OuterCorner(0, 0), Grid.OuterCorner(Grid.Width(), Grid.Height())};
   const int attempts = static_cast<int>(all.Size().X * all.Size().Y * kBurialsPerSquareUnit);
   std::vector<Rect> taken;
+  if (const std::optional<Rect> band = FoundationBand()) taken.push_back(*band);
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    const Asset<Sprite>& prop = Kit.Buried[taken.size() % Kit.Buried.size()];
+    const TerrainProp& prop = Kit.Buried[taken.size() % Kit.Buried.size()];
     const Vec2 place = all.At({Chance.Float(0, 1), Chance.Float(0, 1)});
-    const Rect room = Rect::Around(place, prop->Bounds().Size() + Vec2{kBurialMargin, kBurialMargin} * 2);
+    const Rect room = Rect::Around(place, prop.Bounds().Size() + Vec2{kBurialMargin, kBurialMargin} * 2);
     const auto overlaps = [&](const Rect& other) { return other.Overlaps(room); };
     if (!Grid.IsBuried(room) || std::any_of(taken.begin(), taken.end(), overlaps)) continue;
     taken.push_back(room);
-    mesh.Add(prop, Placed(place, EitherWay()));
+    prop.AddTo(mesh, Placed(place, EitherWay()));
   }
 }
 
@@ -136,7 +161,7 @@ void TerrainDresser::ScatterProps(SpriteMesh& mesh, std::span<const Vec2> object
   for (const Face& face : FacesToward(0, -1)) Scatter(mesh, face, Kit.Hanging, {});
 }
 
-void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const Asset<Sprite>> props,
+void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const TerrainProp> props,
                              std::span<const Vec2> avoided) {
   const int count = static_cast<int>(props.size());
   int choice = Chance.Below(count);
@@ -144,7 +169,7 @@ void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const
        left += kLeastPropGap) {
     // Never the same prop twice running, where there is another.
     choice = (choice + 1 + Chance.Below(count - 1)) % count;
-    const Rect bounds = props[choice]->Bounds();
+    const Rect bounds = props[choice].Bounds();
     const Vec2 foot{left - bounds.Min.X, face.From.Y};
     const Rect area{foot + bounds.Min, foot + bounds.Max};
 
@@ -156,7 +181,7 @@ void TerrainDresser::Scatter(SpriteMesh& mesh, const Face& face, std::span<const
     });
     if (area.Max.X > face.To.X || hidesObject || !Grid.IsFree({area.Min + lift, area.Max + reach})) continue;
 
-    mesh.Add(props[choice], Placed(foot, EitherWay()), kSceneryShade);
+    props[choice].AddTo(mesh, Placed(foot, EitherWay()), kSceneryShade);
     left = area.Max.X + Chance.Float(0, kMostPropGap);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/math/Random.h"
@@ -13,7 +14,7 @@ class TerrainDresser {
  public:
   TerrainDresser(const MapGrid& grid, const TerrainKit& kit);
 
-  /// The fill, and over it the faces and their corners.
+  /// The fill and the foundation, and over them the faces and their corners.
   void DressGround(SpriteMesh& mesh) const;
 
   /// Props on floors and under ceilings, away from the places where objects may stand.
@@ -35,10 +36,15 @@ class TerrainDresser {
     bool EndsAtCorner = false;
   };
 
+  /// Where the foundation runs, from end to end under the map. Nothing, where there is none.
+  std::optional<Rect> FoundationBand() const;
+
+  void FillGround(SpriteMesh& mesh) const;
+
   /// The faces that look toward the neighbouring cell at (dx, dy).
   std::vector<Face> FacesToward(int dx, int dy) const;
 
-  void Scatter(SpriteMesh& mesh, const Face& face, std::span<const Asset<Sprite>> props, std::span<const Vec2> avoided);
+  void Scatter(SpriteMesh& mesh, const Face& face, std::span<const TerrainProp> props, std::span<const Vec2> avoided);
 
   /// A scale that mirrors a prop, or does not.
   Vec2 EitherWay() { return {Chance.Below(2) == 0 ? 1.0f : -1.0f, 1}; }

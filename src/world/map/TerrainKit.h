@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "platform/resources/Asset.h"
+#include "world/map/TerrainProp.h"
 
 class ContentNode;
+class Object;
 
 /// The pictures that dress the ground of one place. Each has its pivot on the ground's face.
 struct TerrainKit {
@@ -21,10 +22,13 @@ struct TerrainKit {
   Asset<Sprite> Keel;
 
   /// Scenery for floors, for ceilings and for the depth of the ground.
-  std::vector<Asset<Sprite>> Standing;
-  std::vector<Asset<Sprite>> Hanging;
-  std::vector<Asset<Sprite>> Buried;
+  std::vector<TerrainProp> Standing;
+  std::vector<TerrainProp> Hanging;
+  std::vector<TerrainProp> Buried;
+
+  /// An opaque bay, pivoted at its upper left, that repeats under a map's floor. A kit may have none.
+  TerrainProp Foundation;
 
   /// Content names the kit's folder.
-  static TerrainKit Read(const ContentNode& node);
+  static TerrainKit Read(const ContentNode& node, Object& map);
 };
