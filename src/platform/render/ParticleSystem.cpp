@@ -33,6 +33,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
       .Field("Pictures", &ParticleSystem::Pictures)
       .Field("Animate", &ParticleSystem::Animate)
       .Field("StartSize", &ParticleSystem::StartSize)
+      .Field("MaxStartSize", &ParticleSystem::MaxStartSize)
       .Field("StartColor", &ParticleSystem::StartColor)
       .Field("Count", &ParticleSystem::Count)
       .Field("Rate", &ParticleSystem::Rate)
@@ -77,7 +78,7 @@ void ParticleSystem::Emit(int count) { EmitLayers(count, 1, kWhite); }
 
 void ParticleSystem::EmitLayers(int count, float scale, Color tint) {
   if (!IsLive() || count <= 0) return;
-  scale *= StartSize;
+  scale *= std::min(StartSize, MaxStartSize);
   tint = tint * StartColor;
   if (!Pictures.empty()) {
     const float wanted = static_cast<float>(count) * Count;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/render/Drawable.h"
 
 class ContentNode;
@@ -25,6 +27,9 @@ class ParticleSystem : public Drawable {
 
   /// Scales the whole effect: sizes, speeds and distances.
   float StartSize = 1;
+
+  /// A larger `StartSize` counts as this.
+  float MaxStartSize = std::numeric_limits<float>::max();
   Color StartColor = kWhite;
 
   /// Particles for each one that is asked for; a fraction is a chance.

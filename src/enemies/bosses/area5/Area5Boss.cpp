@@ -142,6 +142,8 @@ void Area5Boss::DestroyReset() {
   Body.Halt(VozoVel);
   Spheres.SphereCollect();
   Spheres.Tint(kSpentSphere);
+  // She has fought in front of her lasers, but the ending's effect has to cover her.
+  Body.Ren->SortingLayer = ShieldEffect->SortingLayer;
   Fight.End();
 }
 
