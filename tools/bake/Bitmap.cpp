@@ -1,5 +1,6 @@
 #include "bake/Bitmap.h"
 
+#include <lz4frame.h>
 #include <lz4hc.h>
 
 #include <algorithm>
@@ -35,10 +36,11 @@ Bitmap Bitmap::Load(const Path& png) {
 }
 
 std::string Bitmap::Packed() const {
-  const int size = static_cast<int>(Pixels.size()) * kChannels;
-  std::string packed(LZ4_compressBound(size), '\0');
-  packed.resize(LZ4_compress_HC(reinterpret_cast<const char*>(Pixels.data()), packed.data(), size,
-                                static_cast<int>(packed.size()), LZ4HC_CLEVEL_MIN));
+  const LZ4F_preferences_t settings{.frameInfo = {.blockMode = LZ4F_blockIndependent},
+                                    .compressionLevel = LZ4HC_CLEVEL_MIN};
+  const size_t size = Pixels.size() * kChannels;
+  std::string packed(LZ4F_compressFrameBound(size, &settings), '\0');
+  packed.resize(LZ4F_compressFrame(packed.data(), packed.size(), Pixels.data(), size, &settings));
   return packed;
 }
 

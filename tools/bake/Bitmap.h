@@ -23,7 +23,7 @@ class Bitmap {
 
   static Bitmap Load(const Path& png);
 
-  /// The rows from the top down as one LZ4 block, which is little larger than a PNG and unpacks thirty times as fast.
+  /// The rows from the top down as an LZ4 file, which is little larger than a PNG and unpacks thirty times as fast.
   std::string Packed() const;
 
   /// The smallest block that holds all that is not transparent; it is empty for a blank image.

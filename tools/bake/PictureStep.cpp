@@ -120,6 +120,7 @@ std::vector<Sheet> PlanSheets(const std::vector<Picture>& pictures) {
 
 void PublishSheet(Bake& bake, const Sheet& sheet, const std::vector<Picture>& pictures) {
   std::ostringstream inputs;
+  inputs << sheet.Layout.Width << ' ' << sheet.Layout.Height << ' ';
   for (const AtlasPage::Cell& cell : sheet.Layout.Cells)
     inputs << pictures[cell.Picture].Key << ' ' << ToText(cell.Place);
   const Path packed = bake.Cached(inputs.str(), ".lz4", [&](const Path& file) {

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +52,15 @@ void StartOffscreenDriver() {
   SDL_GL_LoadLibrary(nullptr);
 }
 
+/// Left to itself the C library comes to keep blocks the size of a texture in its heap, which their coming and going
+/// then fills with holes: a third of the game's memory. With a fixed limit each goes back to the system when freed.
+void KeepTexturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  constexpr int kLargestHeapBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
   int width = 0;
   int height = 0;
@@ -58,6 +71,7 @@ Vec2 Measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
 }  // namespace
 
 GlWindow::Video::Video(bool offscreen) {
+  KeepTexturesOutOfTheHeap();
   if (offscreen) StartOffscreenDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open the display");
 

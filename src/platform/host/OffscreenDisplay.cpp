@@ -2,21 +2,23 @@
 
 #include "platform/Engine.h"
 
-void OffscreenDisplay::Compose(Engine& engine) { engine.Compose(Picture); }
+void OffscreenDisplay::Draw(Engine& engine) {
+  engine.Compose(Picture);
+  Draw(Picture);
+}
 
 void OffscreenDisplay::LoadAhead() {
   while (Painter.LoadAhead(Picture)) continue;
   Renderer::Finish();
 }
 
-void OffscreenDisplay::Draw() {
-  Painter.Draw(Picture);
+void OffscreenDisplay::Draw(const RenderFrame& frame) {
+  Painter.Draw(frame);
   Renderer::Finish();
 }
 
 Screenshot OffscreenDisplay::Capture(Engine& engine) {
-  Compose(engine);
-  Draw();
+  Draw(engine);
   const int width = FloorToInt(Picture.ScreenSize.X);
   const int height = FloorToInt(Picture.ScreenSize.Y);
   return {width, height, Renderer::ReadScreen(width, height)};

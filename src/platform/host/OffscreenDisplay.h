@@ -12,13 +12,11 @@ class OffscreenDisplay {
   /// `size` is the engine's screen size.
   explicit OffscreenDisplay(Vec2 size) : Surface(GlWindow::Offscreen(size)) {}
 
-  /// Takes the scene as it stands. Nothing reaches the driver yet.
-  void Compose(Engine& engine);
+  /// Draws the scene as it stands, and waits until the picture is finished.
+  void Draw(Engine& engine);
+  void Draw(const RenderFrame& frame);
 
-  /// Draws what was composed, and waits until the picture is finished.
-  void Draw();
-
-  /// Does at once all the loading that a host spreads over the coming frames.
+  /// Does at once all the loading that a host would spread over the frames after the scene's last picture.
   void LoadAhead();
 
   /// Draws the scene and reads the picture back.

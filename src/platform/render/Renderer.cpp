@@ -19,7 +19,7 @@ Renderer::Renderer() : Gl(std::make_unique<Passes>()) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::Prepare(const RenderFrame& frame) const {
+bool Renderer::Prepare(const RenderFrame& frame) {
   bool ready = true;
   for (const RenderFrame::Layer& layer : frame.Layers) ready &= Gl->Textures.Prepare(layer.Source);
   for (const DrawList* list : {&frame.World, &frame.Overlay}) {

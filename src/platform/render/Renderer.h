@@ -12,7 +12,7 @@ class Renderer {
   ~Renderer();
 
   /// Whether all of a frame's pictures are at hand; those that are not have been asked for. Only a browser says no.
-  bool Prepare(const RenderFrame& frame) const;
+  bool Prepare(const RenderFrame& frame);
 
   void Draw(const RenderFrame& frame);
 

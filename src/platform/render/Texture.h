@@ -32,7 +32,7 @@ class Texture {
   /// Which axes repeat; the others stretch their edge texels.
   enum class Wrap { None, X, XY };
 
-  /// A file of the baked content: rows of `Pixel`s from the top down, as one LZ4 block.
+  /// A file of the baked content: rows of `Pixel`s from the top down, packed with LZ4.
   Texture(std::string file, int width, int height, Wrap wrap = Wrap::None);
 
   /// A transparent image in memory, to be filled with `Write`.

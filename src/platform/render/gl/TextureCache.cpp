@@ -37,19 +37,24 @@ void Upload(const Texture& texture) {
 
 }  // namespace
 
-bool TextureCache::Prepare(const Texture* texture) const {
-  if (!texture || texture->File().empty() || Copies.contains(texture->Revision())) return true;
-  return PictureFile::Prepare(*texture);
+bool TextureCache::Prepare(const Texture* texture) {
+  if (!texture || texture->File().empty()) return true;
+  const auto found = Copies.find(texture->Revision());
+  if (found == Copies.end()) return PictureFile::Prepare(*texture);
+  found->second.IdleFrames = 0;
+  return true;
 }
 
 void TextureCache::Bind(int unit, const Texture* texture) {
   const Texture& source = texture ? *texture : Blank;
   Copy& copy = Copies[source.Revision()];
-  BindTexture(unit, copy.Name);
   copy.IdleFrames = 0;
-  if (copy.Revision != *source.Revision()) Upload(source);
-  copy.Bytes = BytesOfCopy(source);
+  BindTexture(unit, copy.Name);
+  if (copy.Revision == *source.Revision()) return;
   copy.Revision = *source.Revision();
+  copy.Bytes = BytesOfCopy(source);
+  KeepToBudget();
+  Upload(source);
 }
 
 bool TextureCache::LoadOneOf(std::span<const Texture* const> textures) {
@@ -69,14 +74,16 @@ size_t TextureCache::BytesUsed() const {
   return bytes;
 }
 
-void TextureCache::EndFrame() {
-  std::erase_if(Copies, [](const auto& entry) { return entry.first.expired(); });
-
+void TextureCache::KeepToBudget() {
   const auto lessIdle = [](const auto& a, const auto& b) { return a.second.IdleFrames < b.second.IdleFrames; };
   while (BytesUsed() > kBudgetBytes) {
     const auto idlest = std::max_element(Copies.begin(), Copies.end(), lessIdle);
-    if (idlest->second.IdleFrames == 0) break;
+    if (idlest->second.IdleFrames == 0) return;
     Copies.erase(idlest);
   }
+}
+
+void TextureCache::EndFrame() {
+  std::erase_if(Copies, [](const auto& entry) { return entry.first.expired(); });
   for (auto& [texture, copy] : Copies) ++copy.IdleFrames;
 }

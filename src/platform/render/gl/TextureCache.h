@@ -8,8 +8,8 @@
 /// The GL copies of textures: made by their first use, and dropped with the texture or, longest unused first, for room.
 class TextureCache {
  public:
-  /// Whether a texture can be bound now. If not, its file has been asked for.
-  bool Prepare(const Texture* texture) const;
+  /// Whether a texture can be bound, and still can at the end of this frame. If not, its file has been asked for.
+  bool Prepare(const Texture* texture);
 
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
@@ -29,6 +29,9 @@ class TextureCache {
   };
 
   size_t BytesUsed() const;
+
+  /// Spares the copies that this frame uses.
+  void KeepToBudget();
 
   Texture Blank{1, 1};
   std::map<std::weak_ptr<int>, Copy, std::owner_less<>> Copies;
