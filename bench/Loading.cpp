@@ -11,7 +11,8 @@
 namespace {
 
 /// The whole tour is made this often, and each floor's quickest build counts, as the least disturbed.
-constexpr int kTours = 3;
+constexpr int kTours = 5;
+constexpr float kSecondsOnAFloor = 2;
 
 struct Floor {
   int Area;
@@ -35,6 +36,8 @@ std::vector<Floor> Tour() {
 /// From the choice of a card until the floor is open and the pictures that it shows are with the driver. In play
 /// this is the work of three frames, behind the wipe.
 double BuildMilliseconds(TestGame& game, OffscreenDisplay& display, const Floor& floor) {
+  // The camera finds the archer on the floor before; then what was left there is let go, as the cards' window does.
+  game.RunSeconds(kSecondsOnAFloor);
   Resources::ReleaseUnused();
   display.Draw(game.Platform);
   display.LoadAhead();

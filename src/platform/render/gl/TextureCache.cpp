@@ -9,6 +9,10 @@ namespace {
 /// Room for all that an area shows, and little enough for a phone.
 constexpr size_t kBudgetBytes = 150'000'000;
 
+/// What comes into view in the middle of a fight is on atlases this small. Larger ones first show at a floor's start
+/// or in a window, where a moment's wait does no harm.
+constexpr size_t kMostBytesKeptReady = 4'500'000;
+
 /// As many as the padding in the atlases keeps apart.
 constexpr int kAtlasMipmaps = 2;
 
@@ -20,29 +24,22 @@ size_t BytesOfCopy(const Texture& texture) {
 }
 
 void Upload(const Texture& texture) {
-  if (!texture.File().empty()) {
-    PictureFile::Upload(texture);
-  } else {
-    SetPixels(texture.Width(), texture.Height(), texture.Pixels().data());
-  }
-
+  // First, so that the driver makes room for the mipmaps at once and does not move the picture to add them.
   const Texture::Wrap wrap = texture.Wrapping();
   SetSampling(IsAtlas(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
               wrap == Texture::Wrap::None ? GL_CLAMP_TO_EDGE : GL_REPEAT,
               wrap == Texture::Wrap::XY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  if (!IsAtlas(texture)) return;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasMipmaps);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, IsAtlas(texture) ? kAtlasMipmaps : 0);
+
+  if (texture.File().empty()) return SetPixels(texture.Width(), texture.Height(), texture.Pixels().data());
+  PictureFile::Upload(texture);
+  if (IsAtlas(texture)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
 
 bool TextureCache::Prepare(const Texture* texture) {
-  if (!texture || texture->File().empty()) return true;
-  const auto found = Copies.find(texture->Revision());
-  if (found == Copies.end()) return PictureFile::Prepare(*texture);
-  found->second.IdleFrames = 0;
-  return true;
+  return !texture || texture->File().empty() || Renew(*texture) || PictureFile::Prepare(*texture);
 }
 
 void TextureCache::Bind(int unit, const Texture* texture) {
@@ -57,15 +54,20 @@ void TextureCache::Bind(int unit, const Texture* texture) {
   Upload(source);
 }
 
-bool TextureCache::LoadOneOf(std::span<const Texture* const> textures) {
-  const Texture* smallest = nullptr;
+bool TextureCache::KeepReady(std::span<const Texture* const> textures) {
+  const Texture* lacking = nullptr;
   for (const Texture* texture : textures) {
-    if (Copies.contains(texture->Revision())) continue;
-    if (!smallest || BytesOfCopy(*texture) < BytesOfCopy(*smallest)) smallest = texture;
+    if (BytesOfCopy(*texture) <= kMostBytesKeptReady && !Renew(*texture) && !lacking) lacking = texture;
   }
-  if (!smallest || BytesUsed() + BytesOfCopy(*smallest) > kBudgetBytes || !Prepare(smallest)) return false;
-  Bind(0, smallest);
+  if (!lacking || !PictureFile::Prepare(*lacking)) return false;
+  Bind(0, lacking);
   return true;
+}
+
+bool TextureCache::Renew(const Texture& texture) {
+  const auto found = Copies.find(texture.Revision());
+  if (found != Copies.end()) found->second.IdleFrames = 0;
+  return found != Copies.end();
 }
 
 size_t TextureCache::BytesUsed() const {

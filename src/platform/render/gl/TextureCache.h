@@ -14,9 +14,8 @@ class TextureCache {
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
 
-  /// Makes a copy of the smallest of these that has none, if it is at hand and there is room. Enemies and effects come
-  /// on small atlases; the large ones are for windows, which can wait.
-  bool LoadOneOf(std::span<const Texture* const> textures);
+  /// Keeps the copies of the small ones among these, seen or not, and makes one that is lacking. False if it made none.
+  bool KeepReady(std::span<const Texture* const> textures);
 
   void EndFrame();
 
@@ -28,6 +27,8 @@ class TextureCache {
     size_t Bytes = 0;
   };
 
+  /// Counts a copy as used in this frame. False if there is none.
+  bool Renew(const Texture& texture);
   size_t BytesUsed() const;
 
   /// Spares the copies that this frame uses.
