@@ -5,6 +5,7 @@
 #include "bake/Steps.h"
 #include "platform/Engine.h"
 #include "platform/host/OffscreenDisplay.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -30,18 +31,24 @@ class BakeTest : public testing::Test {
     bake.RemoveStaleOutputs();
   }
 
-  /// Bakes a scene, and shows it with one pixel for each SVG pixel and the origin at (100, 100).
-  Screenshot Show(const std::string& objects) {
+  /// Bakes a scene that is seen with one pixel for each SVG pixel and the origin at (100, 100).
+  void Open(const std::string& objects) {
     Write("Layers.yaml", "{Layers: [Default, Ground], SortingLayers: [Default], Tags: []}");
     Write("Scene.yaml", "children: {Eye: {Camera: {OrthographicSize: 0.5}}, " + objects + "}");
     Run();
-    constexpr Vec2 kSize{200, 200};
-    Engine engine({.ContentFolder = Folder / "out", .ScenePath = "Scene", .ScreenSize = kSize});
-    engine.Frame(0);
-    return OffscreenDisplay(kSize).Capture(engine);
+    Game.emplace(EngineSetup{.ContentFolder = Folder / "out", .ScenePath = "Scene", .ScreenSize = kSize});
+    Game->Frame(0);
   }
 
+  Screenshot Show(const std::string& objects) {
+    Open(objects);
+    return OffscreenDisplay(kSize).Capture(*Game);
+  }
+
+  static constexpr Vec2 kSize{200, 200};
+
   ScratchFolder Folder;
+  std::optional<Engine> Game;
 };
 
 TEST_F(BakeTest, ATrimmedSpriteIsDrawnWhereItWasPainted) {
@@ -70,6 +77,22 @@ TEST_F(BakeTest, ALayerRepeatsAcrossAndScrollsAndABlankOneIsClear) {
   EXPECT_EQ(shot.At(145, 5).R, 255);
   EXPECT_EQ(shot.At(65, 90).R, 0);
   EXPECT_EQ(shot.At(45, 195).R, 0);
+}
+
+TEST_F(BakeTest, APictureIsLoadedBeforeItIsSeenAndADamagedOneIsNamed) {
+  Write("Art/Sheet.svg", kSheet);
+  Open("Flag: {active: false, SpriteRenderer: {Picture: Art/Flag}}");
+  std::optional<OffscreenDisplay> display(std::in_place, kSize);
+  display->Draw(*Game);
+  display->LoadAhead();
+
+  const Path atlas = Folder / "out/Textures/Atlas0.lz4";
+  resize_file(atlas, file_size(atlas) / 2);
+  Scene::Root().Require("Flag")->SetActive(true);
+  EXPECT_EQ(display->Capture(*Game).At(160, 40).G, 255);
+
+  display.emplace(kSize);
+  EXPECT_THAT([&] { display->Draw(*Game); }, ThrowsMessage<ContentError>(HasSubstr("Atlas0.lz4")));
 }
 
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

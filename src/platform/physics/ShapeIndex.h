@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/physics/BoundsList.h"
 #include "platform/physics/Convex.h"
 
 class Collider;
@@ -28,11 +29,8 @@ class ShapeIndex {
   void Cast(Vec2 from, Vec2 to, Entry& nearest) const;
 
  private:
-  /// The first piece from `start` on whose bounds touch `area`, or the number of pieces.
-  size_t NextNear(const Rect& area, size_t start) const;
-
   // One of each for every piece; a collider's pieces lie together.
-  std::vector<Rect> Bounds;
+  BoundsList Bounds;
   std::vector<Convex> Shapes;
   std::vector<Collider*> Owners;
 };
