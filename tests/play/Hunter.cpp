@@ -16,6 +16,10 @@ constexpr double kPatience = 8;
 
 constexpr float kClosestReach = 0.6f;
 constexpr float kNearEnough = 0.4f;
+constexpr float kArrowRadius = 0.04f;
+
+/// A small enemy this near leaves no time to charge.
+constexpr float kAtHerHeels = 0.6f;
 
 /// She makes for places well inside her reach, so that a hop or a dodge does not take her out of it.
 constexpr float kStanceShare = 0.85f;
@@ -50,7 +54,13 @@ Mark MarkFrom(Vec2 from) {
 
   const PlayerBase& player = *PlayerBase::Instance;
   const auto hit = Physics::LineCast(from, nearest->Position(), {player.GroundedLayer.Bits | player.KickLayer.Bits});
-  return hit ? Mark{IfVulnerable(hit->Other->Self()), Distance(from, hit->Point)} : Mark{};
+  if (!hit) return {};
+
+  const Vec2 side = Rotated(hit->Point - from, 90).Normalized() * kArrowRadius;
+  for (const Vec2 edge : {side, -side}) {
+    if (Physics::LineCast(from + edge, hit->Point + edge, player.GroundedLayer)) return {};
+  }
+  return {IfVulnerable(hit->Other->Self()), Distance(from, hit->Point)};
 }
 
 /// 0 for rapid shots.
@@ -116,6 +126,7 @@ Flight::Wish Hunter::Wish() const {
   const Mark mark = MarkFrom(player.Position());
   if (!mark.Enemy || mark.Distance > ReachFor(*mark.Enemy)) return Flight::Wish::Travel;
 
-  const bool isReady = player.i_ArrowStock > 0 && player.i_ChargeLv >= ChargeLevelFor(*mark.Enemy);
+  const bool isPressed = mark.Enemy->enemymode == EnemyBase::EnemyMode::Small && mark.Distance < kAtHerHeels;
+  const bool isReady = player.i_ArrowStock > 0 && (isPressed || player.i_ChargeLv >= ChargeLevelFor(*mark.Enemy));
   return isReady ? Flight::Wish::Shoot : Flight::Wish::Charge;
 }

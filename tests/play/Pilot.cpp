@@ -128,8 +128,11 @@ void Pilot::ChargeAndShoot() {
 }
 
 void Pilot::RunErrands() {
-  if (const Ref<Object> bargain = FirstUsable(IsWanted)) {
-    GoAndUse(*bargain);
+  const Ref<AccsessObject> kept = Errand ? Errand->Get<AccsessObject>() : nullptr;
+  if (!kept || kept->UsedObject || !IsWanted(*kept)) Errand = FirstUsable(IsWanted);
+
+  if (Errand) {
+    GoAndUse(*Errand);
   } else if (Outfit::BestFind() && Windows::IsShown(InRun::kBagButton)) {
     if (!FreeTheHand()) Screens.Hold(InRun::kBagButton);
   } else if (const Ref<Object> teleporter = OpenTeleporter()) {

@@ -11,7 +11,7 @@
 enum class Road { TrueEnding, BadEnding, Trial };
 
 /// A decent player, made of code. It reads the scene and acts by touches alone; the one exception is that it switches
-/// `Debug_Inbinsible` on while the archer is on her last life. It keeps no plan beyond its next gesture, so it can take
+/// `Debug_Inbinsible` on while the archer is on her last life. It follows no script, so it can take
 /// over any game at any point. Its dice are its own.
 class Pilot {
  public:
@@ -36,6 +36,9 @@ class Pilot {
 
   /// The `AreaLv` from which the fight is thrown, if ever.
   std::optional<int> FallLevel;
+
+  /// The stall or potion that she is making for. She keeps to it, or two would pull her to and fro.
+  Ref<Object> Errand;
   Dice Whim;
   Finger Hand;
   Route Way;
