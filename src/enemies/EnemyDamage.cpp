@@ -23,6 +23,9 @@ constexpr float kPhaseShelterSeconds = 5;
 void EnemyBase::Damage(const EnemyHit& hit) {
   if (isDestroy || isPhaseChangeInbisible > 0 || FixedInbisible || PlayerBase::Instance->PlayerLife == 0) return;
   if (enemymode == EnemyMode::Large) return;
+
+  // Its fall would give control back to an archer who has given up.
+  if (enemymode == EnemyMode::Boss && !PlayerBase::Instance->b_controll_enabled) return;
   if (enemymode == EnemyMode::BossParts) {
     BossRootEnemyBase->Damage(hit);
     return;

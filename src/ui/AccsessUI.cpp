@@ -72,6 +72,8 @@ void AccsessUI::OnFrame() {
   if (PlayerBase::Instance->PlayerLife <= 0) {
     AccsessReset();
   } else if (!on_Accsess) {
+    // A hold must not outlast control, or it would open its window in the middle of another, or of an event.
+    if (!MainManager::Instance->b_ControllEnable) AccsessButtonPushUp();
     NearSearch();
 
     // A press with no target waits for one.

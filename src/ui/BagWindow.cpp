@@ -57,6 +57,9 @@ void MainUI::FindBagParts() {
 
 void MainUI::BagHoldsUpdate() {
   const float holdTime = ConfigHolder::Instance->FillButtonSubmitTime;
+
+  // A hold must not outlast control, or it would open the bag over another window.
+  if (!MainManager::Instance->b_ControllEnable) B_ResultButtonPush = false;
   if (B_ResultButtonPushTime.Advance(B_ResultButtonPush, holdTime)) {
     B_ResultButtonPush = false;
     ResultWindowOpen();

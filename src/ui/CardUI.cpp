@@ -61,6 +61,7 @@ void CardUI::OnEnable() {
   CardSelectEnd = false;
   anim->Restart("CardEnabled");
   Time::SetScale(0);
+  MainManager::Instance->SetControl(false);
 }
 
 void CardUI::OnFrame() {

@@ -80,10 +80,6 @@ void MainUI::PauseON() {
   UI_Reload();
   PauseWindowRoot->SetActive(true);
   RestartHoldCancel();
-
-  // A hold that another finger has begun would open the bag over the pause.
-  B_ResultButtonPush = false;
-  B_ResultButtonPushTime.Reset();
   ButtonSE1();
   Time::SetScale(0);
 }

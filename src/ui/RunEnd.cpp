@@ -13,6 +13,13 @@ void StopClock() {
   GameOverWindow::Instance->TimeFloatToString();
 }
 
+Routine RebuildBase() {
+  // The reset runs a frame later, so its map build has yet to begin.
+  MainManager::Instance->TitleReset();
+  while (!MapManager::Instance->isMapInstanting) co_await NextFrame();
+  while (MapManager::Instance->isMapInstanting) co_await NextFrame();
+}
+
 Routine ReturnToBase(std::string title) {
   StopClock();
   co_await SceneChangeEffect::Instance->Cover(false);
@@ -21,10 +28,7 @@ Routine ReturnToBase(std::string title) {
   MainUI::Instance->MainUI_Enabled(true);
   while (GameOverWindow::Instance->WindowElaseWaiting) co_await NextFrame();
 
-  // The reset runs a frame later, so its map build has yet to begin.
-  MainManager::Instance->TitleReset();
-  while (!MapManager::Instance->isMapInstanting) co_await NextFrame();
-  while (MapManager::Instance->isMapInstanting) co_await NextFrame();
+  co_await RebuildBase();
   SceneChangeEffect::Instance->EffectEnd = true;
 }
 

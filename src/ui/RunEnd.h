@@ -10,6 +10,9 @@ namespace RunEnd {
 /// Stops the play clock and fixes its text. An end that lingers before its results calls this early.
 void StopClock();
 
+/// Asks for the run reset, and waits until the home base stands.
+Routine RebuildBase();
+
 /// Stops the clock, wipes, shows the results under `title` and waits for them, resets the run, and lets the wipe leave
 /// once the base is built. Control stays off.
 Routine ReturnToBase(std::string title);

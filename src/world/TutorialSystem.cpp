@@ -6,6 +6,7 @@
 #include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ constexpr int kPickItemText = 64;
 constexpr int kTakeItemText = 65;
 
 bool IsOver() { return ConfigHolder::Instance->EquipTutorial == 1; }
+
+bool IsEquipmentLyingAbout() {
+  const std::vector<Object*>& items = MainManager::Instance->DropItemPool->Children();
+  return std::any_of(items.begin(), items.end(), [](const Object* item) { return item->Get<WeaponMods>().Get(); });
+}
 
 }  // namespace
 
@@ -42,6 +48,9 @@ void TutorialSystem::ResultTutorial() {
 
 void TutorialSystem::DropSerectTutorial() {
   if (IsOver()) return;
+
+  // Only taking an item ends the tutorial, and it covers the bag's close button until then.
+  if (!IsEquipmentLyingAbout()) return canvas->SetActive(false);
   PlaceFrames(FrameRootPos1, FramePos1);
   Show(*FrameRoot1, kPickItemText);
 }

@@ -1,5 +1,6 @@
 #include "core/develop/DebugButton.h"
 
+#include "core/BGMPool.h"
 #include "core/MainManager.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
@@ -9,11 +10,23 @@
 #include "player/PlayerBase.h"
 #include "ui/ContinueWindow.h"
 #include "ui/MainUI.h"
+#include "ui/RunEnd.h"
+#include "world/TapStartRoot.h"
 
 namespace {
 
+/// The panel lies over everything, but no window or event expects the game to be taken from under it.
+bool IsInPlay() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }
+
 void DropItemAtPlayer(float minRarity, float addAreaLv) {
+  if (!IsInPlay()) return;
   ItemManager::Instance->RandomItemSelect(minRarity, 1, addAreaLv, 0)->SetPosition(PlayerBase::Instance->Position());
+}
+
+Routine ResetRun() {
+  MainManager::Instance->SetControl(false);
+  co_await RunEnd::RebuildBase();
+  MainManager::Instance->SetControl(true);
 }
 
 }  // namespace
@@ -37,13 +50,17 @@ void DebugButton::OnCreate() {
   if (MainManager::Instance->buildmode != MainManager::BuildMode::Develop) Require("DebugButton")->Destroy();
 }
 
-void DebugButton::DebugReset() { MainManager::Instance->TitleReset(); }
+void DebugButton::DebugReset() {
+  if (IsInPlay()) Start(ResetRun());
+}
 
 void DebugButton::DebugItemPop() { DropItemAtPlayer(0, 0); }
 
 void DebugButton::DebugItemPop_High() { DropItemAtPlayer(1, 200); }
 
-void DebugButton::DebugItemAllDelete() { MainManager::Instance->DropItemPoolReset(); }
+void DebugButton::DebugItemAllDelete() {
+  if (IsInPlay()) MainManager::Instance->DropItemPoolReset();
+}
 
 void DebugButton::RandomAreaLv() {
   MainManager& core = *MainManager::Instance;
@@ -52,8 +69,17 @@ void DebugButton::RandomAreaLv() {
   AreaText->Text = Concat(core.AreaCount, "-", core.FloorCount);
 }
 
-void DebugButton::ResultOpen() { MainUI::Instance->ResultWindowOpen(); }
+void DebugButton::ResultOpen() {
+  if (IsInPlay()) MainUI::Instance->ResultWindowOpen();
+}
 
 void DebugButton::DataAllDelete() { Prefs::Wipe(); }
 
-void DebugButton::AdTest() { ContinueWindow::Instance->ShowRewardedAd(); }
+/// The advert leads on to a continue, which expects the game as a fall leaves it.
+void DebugButton::AdTest() {
+  if (!IsInPlay()) return;
+  TapStartRoot::Instance->BeforeBGM = BGMPool::Instance->LastTrack(0);
+  MainManager::Instance->SetControl(false);
+  Time::SetScale(0);
+  ContinueWindow::Instance->ShowRewardedAd();
+}

@@ -1,0 +1,110 @@
+// What a second finger, a late arrow or the developer's panel may do while the game is changing hands.
+
+#include <gtest/gtest.h>
+
+#include "enemies/EnemyBase.h"
+#include "support/BossArena.h"
+#include "support/InRun.h"
+#include "support/Windows.h"
+#include "ui/AccsessUI.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+using namespace Windows;
+
+constexpr std::string_view kBag = "MainUI/ResultWindow";
+constexpr std::string_view kRestartButton = "MainUI/PauseWindow/Pause_Status_Root/RestartButton";
+const GameOptions kDevelop{.Mode = MainManager::BuildMode::Develop};
+
+void UsePanel(TestGame& game, std::string_view button) {
+  if (!IsShown("DeveloperTools/DebugButtons")) game.Tap("DeveloperTools/DebugButton");
+  game.Tap(Concat("DeveloperTools/DebugButtons/", button));
+}
+
+void GiveUp(TestGame& game) {
+  game.Tap(InRun::kPauseButton);
+  game.Hold(kRestartButton, 2.05f);
+}
+
+TEST(Interruptions, AHoldOpensNothingOnceTheRunIsGivenUp) {
+  for (const std::string_view button : {InRun::kUseButton, InRun::kBagButton}) {
+    TestGame game;
+    InRun::EnterQuietFloor(game);
+    InRun::DropItem(game, 0);
+    TestGame::At(InRun::kBagButton)->SetActive(true);
+    game.Press(TestGame::MiddleOf(button), 1);
+    game.RunSeconds(0.6f);
+    PlayerBase::Instance->GameOver(true);
+    game.RunSeconds(1.2f);
+    EXPECT_FALSE(AccsessUI::Instance->EquipWindowEnabled || IsShown(kBag)) << button;
+  }
+}
+
+TEST(Interruptions, NoFrameBetweenATeleporterAndABossEntranceAllowsAPause) {
+  for (const int floor : {6, 7}) {
+    TestGame game;
+    game.EnterFloor(4, 1);
+    MainManager::Instance->FloorCount = floor;
+    MainUI::Instance->AccsessTeleport();
+    EXPECT_FALSE(HasControl());
+    game.RunSeconds(1);
+    game.Press(TestGame::MiddleOf(kLeftCard));
+    EXPECT_FALSE(game.RunUntil(HasControl, 6)) << floor;
+    EXPECT_FALSE(IsShown(kLeftCard));
+  }
+}
+
+TEST(Interruptions, ABossThatIsHitAfterTheRunWasGivenUpDoesNotFall) {
+  for (const int area : {1, 5}) {
+    BossArena game(area, BossArena::Visit::Floor);
+    game.AwaitBattle();
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Boss->FixedInbisible; }));
+    game.Boss->BossLifeGage = 0;
+    GiveUp(game);
+    game.Boss->Damage({.SetDamagePoint = game.Boss->EnemyLife + 1});
+    ASSERT_TRUE(game.RunUntil([] { return IsShown(kResultsClose); }));
+    game.RunSeconds(10);
+    EXPECT_TRUE(Time::IsStopped()) << area;
+    EXPECT_FALSE(HasControl()) << area;
+  }
+}
+
+TEST(Interruptions, TheDevelopersPanelLeavesAnEventAlone) {
+  TestGame game(kDevelop);
+  game.EnterFloor(MainManager::kLastArea, 1);
+  for (const std::string_view button : {"Reset", "Bag", "Advert"}) {
+    game.RunSeconds(1);
+    UsePanel(game, button);
+  }
+  ASSERT_TRUE(game.RunUntil(HasControl, 60));
+  EXPECT_EQ(MainManager::Instance->AreaCount, MainManager::kLastArea);
+
+  UsePanel(game, "Reset");
+  game.RunSeconds(0.2f);
+  EXPECT_EQ(MainManager::Instance->FloorCount, 0);
+  EXPECT_TRUE(HasControl());
+}
+
+TEST(Interruptions, TheAdvertTestStopsTheGameAndBringsItsMusicBack) {
+  TestGame game(kDevelop);
+  game.EnterFloor(1, 1);
+  UsePanel(game, "Advert");
+  EXPECT_TRUE(Time::IsStopped());
+  ASSERT_TRUE(game.RunUntil([] { return IsShown("TapStartRoot/Overlay"); }));
+  game.Tap({700, 400});
+  game.RunSeconds(1);
+  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(game.Faults.empty());
+}
+
+TEST(Interruptions, TheTutorialLetsAnEmptyBagClose) {
+  TestGame game({.Mode = kDevelop.Mode, .Saved = {{"EquipTutorial", 0}}});
+  game.PassTitle();
+  UsePanel(game, "Bag");
+  ASSERT_TRUE(IsShown(kBag));
+  game.Hold(Concat(kBag, "/NextStageButton"));
+  EXPECT_TRUE(HasControl());
+}
+
+}  // namespace
