@@ -3,12 +3,6 @@
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 
-namespace {
-
-constexpr int kFingerId = 0;
-
-}  // namespace
-
 void Finger::Step() {
   if (Queue.empty()) return;
   const Event event = Queue.front();
@@ -19,12 +13,12 @@ void Finger::Step() {
   switch (event.What) {
     case Action::Down:
       Down = true;
-      return input.FingerDown(kFingerId, Place = screen.FractionOf(event.Point));
+      return input.FingerDown(Id, Place = screen.FractionOf(event.Point));
     case Action::Move:
-      return input.FingerMove(kFingerId, Place = screen.FractionOf(event.Point));
+      return input.FingerMove(Id, Place = screen.FractionOf(event.Point));
     case Action::Up:
       Down = false;
-      return input.FingerUp(kFingerId, Place);
+      return input.FingerUp(Id, Place);
     case Action::Rest:
       return;
   }

@@ -8,10 +8,15 @@
 /// are: on a screen 720 wide, from the lower left.
 class Finger {
  public:
+  explicit Finger(int id = 0) : Id(id) {}
+
   void Press(Vec2 point) { Queue.push_back({Action::Down, point}); }
   void MoveTo(Vec2 point) { Queue.push_back({Action::Move, point}); }
   void Lift() { Queue.push_back({Action::Up}); }
   void Rest(int frames) { Queue.insert(Queue.end(), frames, {Action::Rest}); }
+
+  /// Drops what is queued, and leaves the screen at the next step.
+  void LetGo() { Queue.assign(1, {Action::Up}); }
 
   bool IsBusy() const { return !Queue.empty(); }
 
@@ -29,6 +34,7 @@ class Finger {
     Vec2 Point;
   };
 
+  int Id;
   std::deque<Event> Queue;
   bool Down = false;
 

@@ -37,8 +37,16 @@ struct Prompt {
 
 /// From front to back.
 constexpr std::array kPrompts{
-    Prompt{"ToBeContinuedObj/Canvas"}, Prompt{kCountButton, true},     Prompt{kResultsClose, true},
-    Prompt{kContinueYes, true},        Prompt{"TapStartRoot/Overlay"},
+    Prompt{"ToBeContinuedObj/Canvas"},
+    Prompt{"SceneChangeEffect/StatusWindow/CloseButton"},
+    Prompt{kCountButton, true},
+    Prompt{kResultsClose, true},
+    Prompt{kContinueYes, true},
+    Prompt{"TapStartRoot/Overlay"},
+    Prompt{"BaseUIs/Training/Frame/CloseButton"},
+    Prompt{"BaseUIs/LifeUp/Frame/CloseButton"},
+    Prompt{"MainUI/ConfigWindow/Config_Root/Button_Close"},
+    Prompt{"MainUI/PauseWindow/Pause_Status_Root/PauseEndButton"},
 };
 
 int Frames(float seconds) { return static_cast<int>(seconds / Clock::kStep); }
@@ -94,11 +102,13 @@ bool Menus::AnswerBag() {
   if (!IsOpen(kBagClose)) return false;
 
   // The tutorial only lets go once something has been taken.
-  const Ref<Object> find = Outfit::BestFind(ConfigHolder::Instance->EquipTutorial == 0);
+  const bool isTaught = ConfigHolder::Instance->EquipTutorial == 0;
+  const Ref<Object> selected = MainUI::Instance->AccsessTarget;
+  const Ref<Object> find = isTaught && selected ? selected : Outfit::BestFind(isTaught);
   const Ref<Object> slot = find ? BagSlotOf(find) : nullptr;
   if (!slot) {
     Hold(kBagClose);
-  } else if (MainUI::Instance->AccsessTarget == find) {
+  } else if (selected == find) {
     Tap(kTakePanel);
   } else if (const Vec2 middle = Ui::ScreenRect(*slot).Centre();
              Ui::ScreenRect(*TestGame::At(kBagView)).Contains(middle)) {

@@ -1,20 +1,10 @@
-#include <charconv>
 #include <iostream>
 
+#include "play/ParseNumber.h"
 #include "play/Playthrough.h"
 
-namespace {
-
-std::optional<uint64_t> ParseSeed(std::string_view text) {
-  uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  return error == std::errc{} && end == text.data() + text.size() ? std::optional(seed) : std::nullopt;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const std::optional<uint64_t> seed = argc == 3 ? ParseSeed(argv[1]) : std::nullopt;
+  const std::optional<uint64_t> seed = argc == 3 ? ParseNumber(argv[1]) : std::nullopt;
   const std::optional<Road> road = argc == 3 ? Playthrough::RoadNamed(argv[2]) : std::nullopt;
   if (!seed || !road) {
     std::cerr << "usage: ./run playthrough SEED true-ending|bad-ending|trial\n";

@@ -1,0 +1,136 @@
+#include "play/monkey/Outing.h"
+
+#include "platform/Names.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/widgets/Interface.h"
+#include "player/PlayerBase.h"
+#include "support/BossArena.h"
+#include "support/Windows.h"
+#include "ui/GameOverWindow.h"
+#include "world/MapManager.h"
+
+namespace {
+
+using enum MainManager::BuildMode;
+
+constexpr std::array kModes{Release, Develop, Trial};
+constexpr int kLastTrialArea = 2;
+constexpr int kRichSave = 200000;
+constexpr std::string_view kDeveloperPanel = "DeveloperTools/DebugButtons";
+
+constexpr int kMinute = 60 * 60;
+constexpr int kLongestCalm = kMinute / 2;
+constexpr int kLongestFit = kMinute / 3;
+
+/// The true ending with its staff roll is the longest honest wait.
+constexpr int kLongestWait = 6 * kMinute;
+constexpr int kFramesPerPicture = 16;
+constexpr size_t kPressesKept = 12;
+
+}  // namespace
+
+Outing::Outing(uint64_t seed) : Whim(seed), Game(RollOptions(seed)) {}
+
+GameOptions Outing::RollOptions(uint64_t seed) {
+  GameOptions options{
+      .Mode = kModes[seed % kModes.size()], .Seed = seed, .Newcomer = Whim.Below(4) == 0, .Saves = &Files};
+  if (options.Newcomer) return options;
+  options.Saved = {{"DavoDidav", Whim.Below(kRichSave)},
+                   {"BossEncounted", Whim.Int(0, MainManager::kLastArea)},
+                   {"StaffrollReach", Whim.Below(2)},
+                   {"EquipTutorial", Whim.Below(4) > 0}};
+  return options;
+}
+
+void Outing::Play(uint64_t frames) {
+  Prefs::Save();
+  if (Prefs::GetInt("FirstLanguageSet") == 1 && Whim.Below(4) > 0) SkipAhead();
+  while (Frames < frames) {
+    LetMonkeyIn();
+    Recover();
+    PlayOn();
+  }
+}
+
+/// To any floor, with most of the gemstones that a run holds by then: the pilot alone would seldom get far between two
+/// monkeys.
+void Outing::SkipAhead() {
+  MainManager& run = *MainManager::Instance;
+  const int bossFloor = MapManager::Instance->BossFloor;
+  const int area = Whim.Int(1, run.IsTrial() ? kLastTrialArea : MainManager::kLastArea);
+  const int floor = Whim.Below(2) == 0 ? bossFloor : Whim.Int(1, bossFloor);
+  const std::array gems{&run.YellowGem, &run.BlueGem, &run.RedGem, &run.GreenGem};
+  for (int won = 0; won < area - 1 && !run.IsTrial(); ++won) *gems[won] = Whim.Below(8) > 0;
+  Game.EnterFloor(area, area == MainManager::kLastArea ? 1 : floor);
+}
+
+/// Half of the time the next monkey comes as control changes hands, which is where two fingers do the most harm.
+void Outing::PlayOn() {
+  const bool liesInWait = Whim.Below(2) == 0;
+  for (int left = Whim.Below(kLongestCalm); left > 0 && !(liesInWait && !HasControl()); --left) PilotFrame();
+}
+
+/// It either has the screen to itself, or shares it with the pilot.
+void Outing::LetMonkeyIn() {
+  Monkey monkey(NewSeed());
+  const bool isAlone = !Player || Whim.Below(2) == 0;
+  const bool isMortal = Whim.Below(4) == 0;
+  if (isAlone) ChangePilot();
+  for (int left = Whim.Below(kLongestFit); left > 0; --left, ++MonkeyFrames) {
+    if (!isAlone) Player->Step();
+    if (isMortal) PlayerBase::Instance->Debug_Inbinsible = false;
+    Frame(monkey.Step());
+    NotePress();
+  }
+  monkey.LetGo();
+}
+
+void Outing::NotePress() {
+  const Ref<Object> widget = Interface::Current().Presses.Selected();
+  if (!widget || std::ranges::none_of(Input::Touches(), &Touch::Pressed)) return;
+  Presses.push_back(Concat(widget->Name, " (", Frames, ")"));
+  if (Presses.size() > kPressesKept) Presses.pop_front();
+}
+
+void Outing::Recover() {
+  ChangePilot();
+  Frame(Clock::kStep);
+  if (Windows::IsShown(kDeveloperPanel)) Game.Tap("DeveloperTools/DebugButton");
+  for (int waited = 0; !Referee::IsInPlay(); ++waited) {
+    if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back");
+    PilotFrame();
+  }
+
+  // The developer's panel can wipe the save on purpose.
+  if (MainManager::Instance->buildmode != Develop) Judge.CheckSave(Files);
+}
+
+void Outing::PilotFrame() {
+  Player->Step();
+  Frame(Clock::kStep);
+  const std::array advance{MainManager::Instance->AreaLv(), GameOverWindow::Instance->Count_Damage};
+  IdleFrames = std::exchange(Advance, advance) == advance ? IdleFrames + 1 : 0;
+  if (IdleFrames > 2 * kLongestWait) throw std::runtime_error("dead end: the run cannot go on");
+}
+
+void Outing::Frame(float seconds) {
+  ++Frames;
+  Game.Platform.Frame(seconds, [this] {
+    if (Frames % kFramesPerPicture == 0) Game.Platform.Compose(Picture);
+  });
+  if (!Game.Faults.empty()) throw std::runtime_error("content fault: " + Game.Faults.front());
+  Judge.Check();
+}
+
+/// The old one's finger leaves the screen, and its plans go with it.
+void Outing::ChangePilot() {
+  InputState::Current().LoseFocus();
+  Player.emplace(Road::TrueEnding, NewSeed());
+}
+
+std::string Outing::Whereabouts() {
+  const MainManager& run = *MainManager::Instance;
+  return Concat(NameOf(run.buildmode), " build, ", run.BossTrainingMode ? "training, " : "", "floor ", run.AreaCount,
+                "-", run.FloorCount);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "platform/render/RenderFrame.h"
+#include "play/Pilot.h"
+#include "play/monkey/Monkey.h"
+#include "play/monkey/Referee.h"
+#include "support/TestGame.h"
+
+/// One start of the game, in a build mode, with a save and at a point of the run that the seed picks. The pilot plays
+/// on from there; again and again a monkey breaks in, and after each the pilot must get the game going again.
+class Outing {
+ public:
+  explicit Outing(uint64_t seed);
+
+  /// Plays for about that many frames: the last monkey's mess is always cleared up. Throws at the first fault.
+  void Play(uint64_t frames);
+
+  /// The build mode and the floor, for a report.
+  static std::string Whereabouts();
+
+  uint64_t Frames = 0;
+  uint64_t MonkeyFrames = 0;
+
+  /// The widgets that were pressed in the latest fits, with their frames; oldest first.
+  std::deque<std::string> Presses;
+
+ private:
+  GameOptions RollOptions(uint64_t seed);
+  void SkipAhead();
+  void PlayOn();
+  void LetMonkeyIn();
+  void NotePress();
+  void Recover();
+  void PilotFrame();
+  void Frame(float seconds);
+  void ChangePilot();
+  uint64_t NewSeed() { return Whim.Below(std::numeric_limits<int>::max()); }
+
+  Dice Whim;
+  MemoryStorage Files;
+  TestGame Game;
+  Referee Judge;
+  std::optional<Pilot> Player;
+  RenderFrame Picture;
+
+  /// The pilot's frames since it last got anywhere, and what that is told by.
+  int IdleFrames = 0;
+  std::array<int, 2> Advance{};
+};

@@ -1,0 +1,87 @@
+#include "play/monkey/Referee.h"
+
+#include <stdexcept>
+
+#include "core/SceneChangeEffect.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Ui.h"
+#include "support/BossArena.h"
+#include "support/Windows.h"
+#include "ui/MainUI.h"
+
+namespace {
+
+constexpr std::string_view kMoney = "DavoDidav";
+
+/// Each stops the game, and sets it going again when it closes.
+constexpr std::array<std::string_view, 6> kWindows{"MainUI/PauseWindow",   "MainUI/EquipWindow",
+                                                   "MainUI/ResultWindow",  "MainUI/CardUIs",
+                                                   Windows::kResultsClose, "TapStartRoot/Overlay"};
+
+void Expect(bool holds, const auto&... complaint) {
+  if (!holds) throw std::runtime_error(Concat(complaint...));
+}
+
+/// An item that is only tried on must come off when its window closes.
+void CheckOutfit() {
+  if (!HasControl()) return;
+  const auto& worn = PlayerBase::Instance->WeaponModsList;
+  for (size_t slot = 0; slot < worn.size(); ++slot) {
+    Expect(worn[slot] == MainUI::Instance->OldEquip(slot), "the archer wears what she never took, in slot ", slot);
+  }
+}
+
+}  // namespace
+
+void Referee::Check() {
+  CheckProgress();
+  CheckWindows();
+  CheckOutfit();
+  const Vec2 place = PlayerBase::Instance->Position();
+  Expect(std::isfinite(place.X) && std::isfinite(place.Y), "the archer is nowhere");
+}
+
+/// Nothing that was won is ever taken back, and money only goes on a purchase.
+void Referee::CheckProgress() {
+  const ConfigHolder& config = *ConfigHolder::Instance;
+  bool hasBought = false;
+  const auto keep = [this](std::string_view key, int value, bool mayFall = false) {
+    const int before = std::exchange(Progress.try_emplace(key, value).first->second, value);
+    Expect(value >= (mayFall ? 0 : before), "lost progress: ", key, " fell from ", before, " to ", value);
+    return value > before;
+  };
+  keep("EquipTutorial", config.EquipTutorial);
+  keep("StaffrollReach", config.StaffrollReach);
+  keep("BossEncounted", config.BossEncounted);
+  hasBought |= keep("LifeAdd_Tears", config.LifeAdd_Tears);
+  hasBought |= keep("BossTrainingUnlock1", config.BossTrainingUnlock1);
+  hasBought |= keep("BossTrainingUnlock2", config.BossTrainingUnlock2);
+  hasBought |= keep("BossTrainingUnlock3", config.BossTrainingUnlock3);
+  hasBought |= keep("BossTrainingUnlock4", config.BossTrainingUnlock4);
+  hasBought |= keep("BossTrainingUnlock5", config.BossTrainingUnlock5);
+  keep(kMoney, MainManager::Instance->DavoDidav, hasBought);
+}
+
+/// A window may take one frame to stop the game.
+void Referee::CheckWindows() {
+  const bool isRunning = HasControl() || !Time::IsStopped();
+  const auto window = isRunning ? std::find_if(kWindows.begin(), kWindows.end(), Windows::IsShown) : kWindows.end();
+  const bool isUnder = window != kWindows.end();
+  if (std::exchange(WasRunningUnderWindow, isUnder))
+    Expect(!isUnder, "the game goes on under ", isUnder ? *window : "");
+}
+
+void Referee::CheckSave(MemoryStorage files) const {
+  const PreferenceStore saved(files);
+  for (const auto& [key, value] : Progress) {
+    Expect(saved.Get(key, 0) == value, "lost progress: ", key, " is ", value, " but saved as ", saved.Get(key, 0));
+  }
+}
+
+bool Referee::IsInPlay() {
+  const std::vector<Object*>& wipes = SceneChangeEffect::Instance->Require("EffectGroup1")->Children();
+  const bool isCovered = std::any_of(wipes.begin(), wipes.end(), [](const Object* wipe) { return wipe->IsActive(); });
+  const bool isSeen = !isCovered && MainUI::Instance->MainCanvasGroup->Alpha == 1;
+  return HasControl() && Time::Scale() == 1 && PlayerBase::Instance->PlayerLife > 0 && isSeen;
+}
