@@ -57,7 +57,8 @@ void TextureCache::Bind(int unit, const Texture* texture) {
 bool TextureCache::KeepReady(std::span<const Texture* const> textures) {
   const Texture* lacking = nullptr;
   for (const Texture* texture : textures) {
-    if (BytesOfCopy(*texture) <= kMostBytesKeptReady && !Renew(*texture) && !lacking) lacking = texture;
+    if (!IsAtlas(*texture) || BytesOfCopy(*texture) > kMostBytesKeptReady) continue;
+    if (!Renew(*texture) && !lacking) lacking = texture;
   }
   if (!lacking || !PictureFile::Prepare(*lacking)) return false;
   Bind(0, lacking);

@@ -14,7 +14,7 @@ class TextureCache {
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
 
-  /// Keeps the copies of the small ones among these, seen or not, and makes one that is lacking. False if it made none.
+  /// Keeps the copies of the small atlases among these, seen or not, and makes one that lacks. False if it made none.
   bool KeepReady(std::span<const Texture* const> textures);
 
   void EndFrame();
