@@ -118,10 +118,10 @@ phoneTest('a frame whose picture is late waits for it behind a mark', async (pho
   await phone.page.route('**/manifest.json', (route) => route.fulfill({json: {...manifest, first, later}}));
   site.withheld = (path) => path.endsWith('.ogg');
   await phone.open(site.url);
-  await passPicker(phone);
 
+  // The base is built after the first frame.
   site.withheld = () => true;
-  const playing = passTitle(phone).then(() => dash(phone));
+  const playing = passPicker(phone);
   await phone.page.waitForSelector('#waiting');
   assert.equal(await phone.call('refresh', 100), 0);
   await phone.shot('waiting');

@@ -30,8 +30,8 @@ class BoundsList {
 
     // No `&&` and no early return: either would keep the compiler from using vector instructions.
     int Touches(size_t lane, const Rect& area) const {
-      return (MinX[lane] <= area.Max.X) & (MinY[lane] <= area.Max.Y) & (MaxX[lane] >= area.Min.X) &
-             (MaxY[lane] >= area.Min.Y);
+      return int{MinX[lane] <= area.Max.X} & int{MinY[lane] <= area.Max.Y} & int{MaxX[lane] >= area.Min.X} &
+             int{MaxY[lane] >= area.Min.Y};
     }
 
     bool AnyTouches(const Rect& area) const {
