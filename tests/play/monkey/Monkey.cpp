@@ -28,11 +28,10 @@ constexpr std::array kScreens{Screens::kReference, Screens::kTall,   Screens::kT
                               Vec2{180, 320},      Vec2{1440, 3360}, Vec2{2560, 720}};
 
 /// Those that a finger can reach, whether or not they can be seen.
-void FindWidgets(Object& object, std::vector<Rect>& found) {
+void FindWidgets(Object& object, std::vector<Object*>& found) {
   if (!object.IsActive()) return;
-  if (object.Get<PressTarget>()) {
-    const Rect area = Ui::ScreenRect(object);
-    if (Ui::HitAt(area.Centre()) == Ref<Object>(object)) found.push_back(area);
+  if (object.Get<PressTarget>() && Ui::HitAt(Ui::ScreenRect(object).Centre()) == Ref<Object>(object)) {
+    found.push_back(&object);
   }
   for (Object* child : object.Children()) FindWidgets(*child, found);
 }
@@ -85,9 +84,12 @@ float Monkey::FrameSeconds() {
 }
 
 Vec2 Monkey::Aim() {
-  std::vector<Rect> areas;
-  if (Whim.Float(0, 1) < Curiosity) FindWidgets(Scene::Root(), areas);
-  const Rect area = areas.empty() ? Rect{{}, Screen::PointerSize()} : areas[Whim.Below(std::ssize(areas))];
+  std::vector<Object*> widgets;
+  if (Whim.Float(0, 1) < Curiosity) FindWidgets(Scene::Root(), widgets);
+  std::erase_if(widgets,
+                [this](const Object* widget) { return !Likes.try_emplace(widget->Name, OneIn(2)).first->second; });
+  const Rect area =
+      widgets.empty() ? Rect{{}, Screen::PointerSize()} : Ui::ScreenRect(*widgets[Whim.Below(std::ssize(widgets))]);
   return area.At(AnyFraction());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/math/Random.h"
@@ -30,6 +32,9 @@ class Monkey {
 
   /// The share of its touches that go for a widget.
   float Curiosity;
+
+  /// By name. It goes for only some widgets, or it would spend its life in the pause window.
+  std::map<std::string, bool> Likes;
 
   /// The most frames that a finger rests between gestures.
   int Patience;

@@ -4,8 +4,9 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Interface.h"
-#include "player/PlayerBase.h"
+#include "play/monkey/Luck.h"
 #include "support/BossArena.h"
+#include "support/Story.h"
 #include "support/Windows.h"
 #include "ui/GameOverWindow.h"
 #include "world/MapManager.h"
@@ -16,6 +17,9 @@ using enum MainManager::BuildMode;
 
 constexpr std::array kModes{Release, Develop, Trial};
 constexpr int kLastTrialArea = 2;
+
+/// The last area has two arrivals and two endings to see.
+constexpr std::array kStartingAreas{1, 2, 3, 4, 5, 5, 5};
 constexpr int kRichSave = 200000;
 constexpr std::string_view kDeveloperPanel = "DeveloperTools/DebugButtons";
 
@@ -40,16 +44,23 @@ GameOptions Outing::RollOptions(uint64_t seed) {
                    {"BossEncounted", Whim.Int(0, MainManager::kLastArea)},
                    {"StaffrollReach", Whim.Below(2)},
                    {"EquipTutorial", Whim.Below(4) > 0}};
+  for (int boss = 1; boss <= options.Saved["BossEncounted"]; ++boss) {
+    options.Saved[Concat("BossTrainingUnlock", boss)] = Whim.Below(2);
+  }
   return options;
 }
 
 void Outing::Play(uint64_t frames) {
+  // With the shortest hold time, most presses confirm something.
+  if (Whim.Below(2) == 0) ConfigHolder::Instance->FillButtonSubmitTime = ConfigHolder::kHoldTime.Min;
   Prefs::Save();
-  if (Prefs::GetInt("FirstLanguageSet") == 1 && Whim.Below(4) > 0) SkipAhead();
+  if (Prefs::GetInt("FirstLanguageSet") == 1 && Whim.Below(3) > 0) SkipAhead();
   while (Frames < frames) {
     LetMonkeyIn();
     Recover();
-    PlayOn();
+
+    // The pilot would leave the base before a monkey had tried its windows.
+    if (MainManager::Instance->FloorCount > 0 || Whim.Below(4) == 0) PlayOn();
   }
 }
 
@@ -58,11 +69,12 @@ void Outing::Play(uint64_t frames) {
 void Outing::SkipAhead() {
   MainManager& run = *MainManager::Instance;
   const int bossFloor = MapManager::Instance->BossFloor;
-  const int area = Whim.Int(1, run.IsTrial() ? kLastTrialArea : MainManager::kLastArea);
+  const int area = run.IsTrial() ? Whim.Int(1, kLastTrialArea) : kStartingAreas[Whim.Below(kStartingAreas.size())];
   const int floor = Whim.Below(2) == 0 ? bossFloor : Whim.Int(1, bossFloor);
   const std::array gems{&run.YellowGem, &run.BlueGem, &run.RedGem, &run.GreenGem};
-  for (int won = 0; won < area - 1 && !run.IsTrial(); ++won) *gems[won] = Whim.Below(8) > 0;
+  for (int won = 0; won < area - 1 && !run.IsTrial(); ++won) *gems[won] = Whim.Below(16) > 0;
   Game.EnterFloor(area, area == MainManager::kLastArea ? 1 : floor);
+  if (area == MainManager::kLastArea && Whim.Below(2) == 0) Story::EarnOblivex(Game);
 }
 
 /// Half of the time the next monkey comes as control changes hands, which is where two fingers do the most harm.
@@ -74,12 +86,12 @@ void Outing::PlayOn() {
 /// It either has the screen to itself, or shares it with the pilot.
 void Outing::LetMonkeyIn() {
   Monkey monkey(NewSeed());
+  Luck luck(NewSeed());
   const bool isAlone = !Player || Whim.Below(2) == 0;
-  const bool isMortal = Whim.Below(4) == 0;
   if (isAlone) ChangePilot();
   for (int left = Whim.Below(kLongestFit); left > 0; --left, ++MonkeyFrames) {
     if (!isAlone) Player->Step();
-    if (isMortal) PlayerBase::Instance->Debug_Inbinsible = false;
+    luck.Step();
     Frame(monkey.Step());
     NotePress();
   }

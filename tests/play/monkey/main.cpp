@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   uint64_t frames = 0;
   uint64_t monkeyFrames = 0;
   int failures = 0;
-  for (uint64_t seed = *firstSeed; frames < *wanted; ++seed) {
+  for (uint64_t seed = *firstSeed; frames < *wanted || seed - *firstSeed < kFewestOutings; ++seed) {
     // Flushed, so that a crash leaves its seed behind.
     std::cout << "seed " << seed << ": " << std::flush;
     Outing outing(seed);
