@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/host/MutedStderr.h"
 #include "platform/host/SdlHost.h"
 #include "platform/prefs/FileStorage.h"
 #include "platform/resources/Asset.h"
@@ -22,6 +23,13 @@ std::string FindContent() {
   return folder.string();
 }
 
+GlWindow OpenWindow(const char* title, std::optional<Vec2> size) {
+  // Where GLX finds no driver, Xlib ends the process; EGL says so and returns.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  const MutedStderr whileSearching;
+  return GlWindow::OnDisplay(title, size);
+}
+
 }  // namespace
 
 void RunOnDesktop(const char* title, std::optional<Vec2> windowSize, EngineSetup setup) {
@@ -30,11 +38,8 @@ void RunOnDesktop(const char* title, std::optional<Vec2> windowSize, EngineSetup
   setup.Saves = &saves;
   setup.Seed = std::random_device()();
 
-  // Wayland cannot run without this folder, and says so on stderr if SDL tries it.
-  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-
   // SDL turns SIGTERM and SIGINT into a request to quit, so the engine ends normally and writes what is unsaved.
-  GlWindow window = GlWindow::OnDisplay(title, windowSize);
+  GlWindow window = OpenWindow(title, windowSize);
   SdlHost host(window, std::move(setup));
   while (!host.ShouldQuit()) {
     if (!host.Tick()) SDL_Delay(host.IsHeld() ? kNapWhileHeld : kNapWhilePlaying);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/Mixer.h"
+#include "platform/host/MutedStderr.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ void FillBuffer(void* mixer, Uint8* bytes, int count) {
 }  // namespace
 
 Speaker::Speaker(Mixer& mixer) : Source(mixer) {
+#ifndef __EMSCRIPTEN__
+  const MutedStderr whileSearching;
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   const SDL_AudioSpec format{.freq = Mixer::kSampleRate,
                              .format = AUDIO_F32SYS,
