@@ -3,6 +3,7 @@
 #include "enemies/EnemyBulletPool.h"
 #include "enemies/EnemyLaser.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
 #include "support/EnemyArena.h"
@@ -152,6 +153,18 @@ TEST_F(Lesson, EachMessageWaitsForTheLastToBeTriedAndTheFourthOpensTheWay) {
   EXPECT_TRUE(Says(61));
   EXPECT_TRUE(CanLeave());
   EXPECT_EQ(Prefs::GetInt("TutorialEnd", 0), 1);
+}
+
+TEST_F(Lesson, TheBalloonStaysReadableWhenSheDashesAway) {
+  Game.RunSeconds(4);
+  for (int dash = 0; dash < 3; ++dash) {
+    Game.Drag(TestGame::Field(), TestGame::Field() + Vec2{200, 0});
+    Game.RunSeconds(2);
+  }
+  const Rect view = Camera::Main()->View();
+  ASSERT_FALSE(view.Contains(Dummy()->Position()));
+  const Vec2 rightEdge = Dummy()->Require("Balloon")->Position() + Vec2{1.2f, 0};
+  EXPECT_TRUE(view.Contains(rightEdge));
 }
 
 TEST_F(Lesson, OnlyKnockingTheDummyDownRemovesItForGood) {

@@ -4,6 +4,7 @@
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyBase.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
@@ -20,6 +21,10 @@ constexpr float kReadingSeconds = 3;
 constexpr Vec2 kPopScale{0, 2};
 constexpr float kPopSpeed = 5;
 
+// From the middle of the balloon: the room that it needs to either side, and how far its tail can slide.
+constexpr float kBalloonRoom = 1.3f;
+constexpr float kTailReach = 1;
+
 Ref<AccsessObject> FindTeleporter() {
   const Ref<Object> found = Scene::FindByName("Teleporter");
   return found ? found->Get<AccsessObject>() : nullptr;
@@ -31,6 +36,7 @@ void WidenCamera() { ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::
 
 void Enemy_SandBag::Describe(Schema<Enemy_SandBag>& schema) {
   schema.Field("CanvasObj", &Enemy_SandBag::CanvasObj)
+      .Field("Tail", &Enemy_SandBag::Tail)
       .Field("text", &Enemy_SandBag::text)
       .Field("MessageMaxCount", &Enemy_SandBag::MessageMaxCount);
 }
@@ -49,6 +55,7 @@ void Enemy_SandBag::OnFirstFrame() {
 void Enemy_SandBag::OnFrame() {
   if (isTutorialActive) {
     Teach();
+    KeepBalloonInView();
   } else {
     isTutorialActive = PlayerBase::Instance->b_controll_enabled && MainManager::Instance->b_ControllEnable;
   }
@@ -127,4 +134,12 @@ void Enemy_SandBag::EndLesson() {
   Prefs::SetInt(kLessonOverKey, 1);
   if (!teleporter) teleporter = FindTeleporter();
   if (teleporter) teleporter->BossTeleportActivate();
+}
+
+void Enemy_SandBag::KeepBalloonInView() {
+  const Rect view = Camera::Main()->View();
+  const float slack = std::max(view.Size().X / 2 - kBalloonRoom, 0.0f);
+  const float x = std::clamp(Position().X, view.Centre().X - slack, view.Centre().X + slack);
+  CanvasObj->SetPosition({x, CanvasObj->Position().Y});
+  Tail->SetLocalPosition({std::clamp(Position().X - x, -kTailReach, kTailReach), 0});
 }

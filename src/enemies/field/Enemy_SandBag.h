@@ -30,8 +30,12 @@ class Enemy_SandBag : public Component {
   void MessagePop();
   void EndLesson();
 
+  /// The lesson has the archer dash away, so the balloon slides along to stay readable.
+  void KeepBalloonInView();
+
   /// The balloon.
   Ref<Object> CanvasObj;
+  Ref<Object> Tail;
   Ref<UiText> text;
   std::vector<std::string> PopTextList;
   bool isTutorialActive = false;
