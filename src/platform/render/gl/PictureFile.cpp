@@ -41,6 +41,8 @@ void PictureFile::Upload(const Texture& texture) {
   const int width = texture.Width();
   Unpacker source(texture.File());
   std::vector<Pixel> band(width * kRowsInBand);
+  // A driver frees a deleted texture only when it is through with the work that used it.
+  glFinish();
   SetPixels(width, texture.Height(), nullptr);
   for (int top = 0; top < texture.Height(); top += kRowsInBand) {
     const int rows = std::min(kRowsInBand, texture.Height() - top);
