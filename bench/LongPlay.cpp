@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 
 #include "Benchmarks.h"
@@ -25,14 +26,11 @@ double StartDriver(std::optional<OffscreenDisplay>& display) {
   return PeakMegabytes() - before;
 }
 
-/// From the base, through an ending and back.
-void PlayRun(TestGame& game, Pilot& player, OffscreenDisplay& display, int mostFrames) {
+/// From the base, through an ending and back. False if the frames run out first.
+bool PlayRun(TestGame& game, Pilot& player, OffscreenDisplay& display, int mostFrames) {
   bool hasSetOut = false;
   for (int frame = 0; !hasSetOut || MainManager::Instance->FloorCount > 0; ++frame) {
-    if (frame == mostFrames) {
-      if (mostFrames == kBriefFrames) return;
-      throw std::runtime_error("the run does not end");
-    }
+    if (frame == mostFrames) return false;
     player.Step();
     game.Run();
     hasSetOut = hasSetOut || MainManager::Instance->FloorCount > 0;
@@ -40,6 +38,7 @@ void PlayRun(TestGame& game, Pilot& player, OffscreenDisplay& display, int mostF
     display.Draw(game.Platform);
     display.LoadAhead();
   }
+  return true;
 }
 
 }  // namespace
@@ -66,8 +65,9 @@ void MeasureMemory(Effort effort) {
   ConfigHolder::Instance->SetGraphicQuality(false);
 
   Pilot player(Road::TrueEnding, kSeed);
-  for (int run = 1; run <= (effort == Effort::Full ? kRuns : 1); ++run) {
-    PlayRun(game, player, *display, effort == Effort::Full ? kLongestRunFrames : kBriefFrames);
+  if (effort == Effort::Brief) PlayRun(game, player, *display, kBriefFrames);
+  for (int run = 1; effort == Effort::Full && run <= kRuns; ++run) {
+    if (!PlayRun(game, player, *display, kLongestRunFrames)) throw std::runtime_error("a run does not end");
     if (run == kSettledRun) PrintFigure(Concat("peak-mb-after-run ", run), PeakMegabytes() - driver);
   }
   PrintFigure("peak-mb", PeakMegabytes() - driver);
