@@ -132,7 +132,7 @@ Asset<Template> MapManager::DrawFloorMap() const {
   const TemplateList maps = Resources::LoadAll<Template>(folder);
   if (maps.empty()) throw ContentError(Concat("the folder '", folder, "' holds no map"));
   for (const Asset<Template>& map : maps) Log::Debug("LoadMap:", map->Root->Name);
-  const Asset<Template> drawn = Random::Pick(maps);
+  Asset<Template> drawn = Random::Pick(maps);
   Log::Debug(drawn->Root->Name);
   return drawn;
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/UiImage.h"
 #include "player/PlayerBase.h"
 #include "support/TestGame.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ TEST(MainManager, OnlyTheDevelopBuildHasItsPanelAndItsWipeKey) {
     game.Run();
     const bool develop = mode == BuildMode::Develop;
     EXPECT_EQ(Prefs::GetInt("FirstLanguageSet"), develop ? 0 : 1);
-    ASSERT_EQ(static_cast<bool>(Scene::Root().Find("DeveloperTools/DebugButton")), develop);
+    ASSERT_EQ(static_cast<bool>(Scene::Root().Find(Windows::kDeveloperButton)), develop);
     if (!develop) continue;
-    game.Tap("DeveloperTools/DebugButton");
+    game.Tap(Windows::kDeveloperButton);
     game.Tap("DeveloperTools/DebugButtons/RareItem");
     EXPECT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
   }
@@ -99,9 +100,9 @@ TEST(LanguagePicker, NeedsASecondOfHoldingAndIsRemembered) {
   MemoryStorage saves;
   {
     TestGame game({.Newcomer = true, .Saves = &saves});
-    const char* submit = "LanguageSetUI/Window/Submit";
+    const std::string_view submit = Windows::kPickerSubmit;
     EXPECT_FALSE(game.At(submit)->IsActive());
-    game.Tap("LanguageSetUI/Window/English");
+    game.Tap(Windows::kPickerEnglish);
     game.RunSeconds(0.2f);
     game.Hold(submit, 0.6f);
     game.RunSeconds(0.3f);

@@ -22,13 +22,6 @@ constexpr float kFixedHoldTime = 1;
 
 constexpr int kScrollFrames = 12;
 
-constexpr std::string_view kPickerEnglish = "LanguageSetUI/Window/English";
-constexpr std::string_view kPickerSubmit = "LanguageSetUI/Window/Submit";
-constexpr std::string_view kCompareWorn = "MainUI/EquipWindow/BeforeEquip_Root";
-constexpr std::string_view kCompareFound = "MainUI/EquipWindow/DropEquip_Root";
-constexpr std::string_view kBagView = "MainUI/ResultWindow/R_ScrollWindowRoot/Scroll View/Viewport";
-constexpr std::string_view kBagClose = "MainUI/ResultWindow/NextStageButton";
-
 /// A window with one sensible answer.
 struct Prompt {
   std::string_view Button;
@@ -38,14 +31,14 @@ struct Prompt {
 /// From front to back.
 constexpr std::array kPrompts{
     Prompt{"ToBeContinuedObj/Canvas"},
-    Prompt{"SceneChangeEffect/StatusWindow/CloseButton"},
+    Prompt{kStatusClose},
     Prompt{kCountButton, true},
     Prompt{kResultsClose, true},
     Prompt{kContinueYes, true},
-    Prompt{"TapStartRoot/Overlay"},
+    Prompt{kResumeOverlay},
     Prompt{"BaseUIs/Training/Frame/CloseButton"},
     Prompt{"BaseUIs/LifeUp/Frame/CloseButton"},
-    Prompt{"MainUI/ConfigWindow/Config_Root/Button_Close"},
+    Prompt{kConfigClose},
     Prompt{"MainUI/PauseWindow/Pause_Status_Root/PauseEndButton"},
 };
 

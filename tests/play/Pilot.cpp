@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyManager.h"
 #include "play/Outfit.h"
+#include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
 #include "support/InRun.h"
 #include "support/Windows.h"
@@ -82,7 +83,7 @@ void Pilot::Decide() {
     if (FreeTheHand() || Screens.Answer()) return;
 
     // The equipment tutorial has stopped the game, and waits for the bag.
-    if (run.b_ControllEnable && Windows::IsShown(InRun::kBagButton)) Screens.Hold(InRun::kBagButton);
+    if (run.b_ControllEnable && Windows::IsShown(Windows::kBagButton)) Screens.Hold(Windows::kBagButton);
   } else if (player.RapidMods->IsOblivex()) {
     ChargeAndShoot();
   } else if (run.FloorCount == 0 && !run.BossTrainingMode) {
@@ -133,8 +134,8 @@ void Pilot::RunErrands() {
 
   if (Errand) {
     GoAndUse(*Errand);
-  } else if (Outfit::BestFind() && Windows::IsShown(InRun::kBagButton)) {
-    if (!FreeTheHand()) Screens.Hold(InRun::kBagButton);
+  } else if (Outfit::BestFind() && Windows::IsShown(Windows::kBagButton)) {
+    if (!FreeTheHand()) Screens.Hold(Windows::kBagButton);
   } else if (const Ref<Object> teleporter = OpenTeleporter()) {
     GoAndUse(*teleporter);
   }
@@ -142,7 +143,7 @@ void Pilot::RunErrands() {
 
 void Pilot::GoAndUse(Object& object) {
   if (AccsessUI::Instance->AccsessTarget == Ref<Object>(object)) {
-    if (!FreeTheHand()) Screens.Hold(InRun::kUseButton);
+    if (!FreeTheHand()) Screens.Hold(Windows::kUseButton);
     return;
   }
   // The button offers whatever is nearest, so she tries from one side after another.

@@ -8,6 +8,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/Concat.h"
 #include "play/Outfit.h"
+#include "player/PlayerBase.h"
 #include "support/Windows.h"
 #include "ui/GameOverWindow.h"
 

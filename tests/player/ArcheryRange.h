@@ -74,17 +74,7 @@ children:
     ASSERT_TRUE(Game.RunUntil([&] { return Player.b_Grounded && Player.actionanim == Pose::Idle; }));
   }
 
-  /// The pool's copies that are in play and have a component.
-  template <class T>
-  static std::vector<Ref<T>> InPlay() {
-    std::vector<Ref<T>> found;
-    for (Object* copy : ObjectPool::instance->Self().Children()) {
-      if (copy->IsActive() && copy->Get<T>()) found.push_back(copy->Get<T>());
-    }
-    return found;
-  }
-
-  static std::vector<Ref<LightArrow_N>> Arrows() { return InPlay<LightArrow_N>(); }
+  static std::vector<Ref<LightArrow_N>> Arrows() { return TestGame::ActiveUnder<LightArrow_N>(*ObjectPool::instance); }
 
   TestGame Game;
   PlayerBase& Player = *PlayerBase::Instance;

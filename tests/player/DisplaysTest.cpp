@@ -65,7 +65,7 @@ TEST_F(Displays, TheSpawnRingsCloseDuringAPauseButLeaveOnlyInPlay) {
 
 TEST_F(Displays, AfterImagesAreRedOnlyInAFallAndAreUsedAgain) {
   const auto reds = [] {
-    const auto images = InPlay<PlayerBlur>();
+    const auto images = TestGame::ActiveUnder<PlayerBlur>(*ObjectPool::instance);
     return std::count_if(images.begin(), images.end(), [](const auto& image) { return image->BaseColor.R == 1; });
   };
   Game.RunSeconds(2);

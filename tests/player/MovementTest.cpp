@@ -2,6 +2,7 @@
 #include "platform/render/LineRenderer.h"
 #include "player/ArcheryRange.h"
 #include "player/TouchInput.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(Movement, OnALedgeSheEitherStandsOrSlipsOff) {
 
 TEST_F(Movement, APressOnAButtonIsNoGameTouch) {
   Lift();
-  Game.Press(TestGame::MiddleOf("MainUI/PauseButton"));
+  Game.Press(TestGame::MiddleOf(Windows::kPauseButton));
   EXPECT_FALSE(Player.b_Chargeng);
 }
 

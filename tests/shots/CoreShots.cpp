@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestGame.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ TEST(Shots, LanguagePicker) {
   for (const char* language : {"Japanese", "English"}) {
     game.Tap(Concat("LanguageSetUI/Window/", language));
     game.RunSeconds(0.7f);
-    game.Press(game.MiddleOf("LanguageSetUI/Window/Submit"));
+    game.Press(game.MiddleOf(Windows::kPickerSubmit));
     game.RunSeconds(0.6f);
     game.Shot(Concat("picker-", language));
     game.Release();
@@ -22,7 +23,7 @@ TEST(Shots, DeveloperTools) {
   TestGame game({.Mode = MainManager::BuildMode::Develop});
   game.EnterFloor(1, 3);
   game.RunSeconds(4);
-  game.Tap("DeveloperTools/DebugButton");
+  game.Tap(Windows::kDeveloperButton);
   game.Run(4);
   game.Shot("developer-tools");
 }

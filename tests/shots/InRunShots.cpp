@@ -3,6 +3,7 @@
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
 #include "support/InRun.h"
+#include "support/Windows.h"
 #include "ui/MainUI.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(Shots, Counters) {
   PlayerBase::Instance->MoneyReload();
   InRun::DropItem(game, 0);
   MainUI::Instance->AUI_AllDestroy_Pop();
-  game.Press(game.MiddleOf(InRun::kUseButton));
+  game.Press(game.MiddleOf(Windows::kUseButton));
   game.RunSeconds(0.6f);
   game.Shot("counters");
 }

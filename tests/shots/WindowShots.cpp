@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyManager.h"
-#include "platform/widgets/Ui.h"
 #include "support/Windows.h"
 #include "ui/BaseUIs.h"
 #include "ui/CardUI.h"
-#include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
 
@@ -77,14 +75,7 @@ TEST_P(WindowShots, EndOfARun) {
   Shoot("resume", 2.5f);
   game.Tap();
 
-  GameOverWindow& results = *GameOverWindow::Instance;
-  results.Count_GameTime = 1234.5f;
-  results.Count_DestroyEnemy = 187;
-  results.Count_Damage = 1204518;
-  results.Count_DamageTaken = 19;
-  results.Count_GetGold = 8450;
-  results.Count_GetTE = 512;
-  results.Count_WeaponGet = 94;
+  CountALongRun();
   Fall(game);
   Shoot("results", 2.5f);
   CloseResults(game);
@@ -104,7 +95,7 @@ TEST_P(WindowShots, EquipTutorial) {
   Shoot("tutorial-1");
   game.Hold(kBagButton);
   Shoot("tutorial-2");
-  game.Tap(Ui::ScreenRect(*TestGame::At(kBagSlots)->Children().front()).Centre());
+  game.Tap(BagSlot(0));
   Shoot("tutorial-3");
 }
 

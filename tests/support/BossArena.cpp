@@ -8,12 +8,12 @@
 #include "enemies/EnemyManager.h"
 #include "platform/scene/Description.h"
 #include "player/PlayerBase.h"
+#include "support/Story.h"
 #include "world/BGSetter.h"
 #include "world/MapManager.h"
 
 namespace {
 
-constexpr int kLastArea = 5;
 constexpr int kHighestPattern = 51;
 
 }  // namespace
@@ -22,11 +22,9 @@ BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGa
   PassTitle();
   PlayerBase::Instance->Debug_Inbinsible = true;
   const Ref<Object> enemies = EnemyManager::Instance->EnemyPool;
-  if (visit == Visit::Floor && area == kLastArea) {
-    MainManager& run = *MainManager::Instance;
-    run.YellowGem = run.BlueGem = run.RedGem = run.GreenGem = 1;
-    EnterFloor(area, 1);
-    if (!RunUntil([&] { return enemies->ChildCount() > 0; })) throw std::runtime_error("the last boss did not come");
+  if (visit == Visit::Floor && area == MainManager::kLastArea) {
+    Story::Arrive(*this, Story::kEveryGem);
+    Await("the last boss", [&] { return enemies->ChildCount() > 0; });
   } else if (visit == Visit::Floor) {
     EnterFloor(area, MapManager::Instance->BossFloor);
   } else {
@@ -35,14 +33,13 @@ BossArena::BossArena(int area, Visit visit, const GameOptions& options) : TestGa
     MapManager::Instance->BossTrainingSetup(area);
     BGSetter::Instance->ShowArea(area);
   }
-  if (!RunUntil([] { return !MapManager::Instance->isMapInstanting; }) || enemies->ChildCount() != 1) {
-    throw std::runtime_error("the boss is not alone in its arena");
-  }
+  Await("the arena", [] { return !MapManager::Instance->isMapInstanting; });
+  if (enemies->ChildCount() != 1) throw std::runtime_error("the boss is not alone in its arena");
   Boss = enemies->Children().front()->Require<EnemyBase>();
 }
 
 void BossArena::AwaitBattle() {
-  if (!RunUntil([this] { return PatternsChosen() > 0; })) throw std::runtime_error("the battle did not start");
+  Await("the first pattern", [this] { return PatternsChosen() > 0; });
 }
 
 bool BossArena::ArcherHits() {
@@ -56,16 +53,15 @@ bool BossArena::ArcherHits() {
 
 void BossArena::BreakGauge() {
   const int phase = Boss->NowPhase;
-  const bool broken = RunUntil([&] {
+  Await("the gauge to break", [&] {
     Boss->Damage({.DamagePopPos = Boss->Position(), .SetDamagePoint = Boss->EnemyLife + 1});
     return Boss->NowPhase > phase || Boss->isDestroy;
   });
-  if (!broken) throw std::runtime_error("the boss cannot be hurt");
 }
 
 void BossArena::StartPattern(int number) {
-  if (Boss->bosstype == EnemyBase::BossType::Vozo && !RunUntil([this] { return !Boss->FixedInbisible; })) {
-    throw std::runtime_error("the phase opener did not end");
+  if (Boss->bosstype == EnemyBase::BossType::Vozo) {
+    Await("the phase opener to end", [this] { return !Boss->FixedInbisible; });
   }
   const std::string name = Concat("AttackPattern_", number);
   Boss->LaserALlElase(true);
@@ -92,5 +88,3 @@ std::vector<Ref<EnemyLaser>> BossArena::Lasers() const {
   }
   return lasers;
 }
-
-bool HasControl() { return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled; }

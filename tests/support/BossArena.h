@@ -34,5 +34,3 @@ class BossArena : public TestGame {
   /// The boss's lasers that are out of the pool.
   std::vector<Ref<EnemyLaser>> Lasers() const;
 };
-
-bool HasControl();

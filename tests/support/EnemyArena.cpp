@@ -17,15 +17,6 @@ children:
   Right: {tag: Ground, layer: Ground, position: [3.5, 3], BoxCollider: {Size: [1, 8]}}
 )";
 
-template <class T>
-std::vector<Ref<T>> ActiveUnder(const Object& parent) {
-  std::vector<Ref<T>> found;
-  for (const Object* child : parent.Children()) {
-    if (child->IsActive() && child->Get<T>()) found.push_back(child->Get<T>());
-  }
-  return found;
-}
-
 }  // namespace
 
 EnemyArena::EnemyArena(int area) {
@@ -58,8 +49,6 @@ void EnemyArena::JumpAndShoot() {
   RunSeconds(1.2f);
 }
 
-std::vector<Ref<EnemyBullet>> EnemyArena::Bullets() {
-  return ActiveUnder<EnemyBullet>(EnemyBulletPool::Instance->Self());
-}
+std::vector<Ref<EnemyBullet>> EnemyArena::Bullets() { return ActiveUnder<EnemyBullet>(*EnemyBulletPool::Instance); }
 
-std::vector<Ref<EnemyLaser>> EnemyArena::Lasers() { return ActiveUnder<EnemyLaser>(ObjectPool::instance->Self()); }
+std::vector<Ref<EnemyLaser>> EnemyArena::Lasers() { return ActiveUnder<EnemyLaser>(*ObjectPool::instance); }

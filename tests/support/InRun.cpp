@@ -1,13 +1,15 @@
 #include "support/InRun.h"
 
 #include "enemies/EnemyManager.h"
-#include "platform/widgets/Ui.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
+#include "support/Windows.h"
 #include "ui/MainUI.h"
 
 namespace {
+
+using namespace Windows;
 
 /// Long enough for a window to have opened.
 constexpr int kSettleFrames = 20;
@@ -64,11 +66,6 @@ void InRun::WearEveryMod() {
   PlayerBase::Instance->PlayerStatusReload();
 }
 
-Vec2 InRun::BagSlot(int index) {
-  const Object& row = *TestGame::At("MainUI/ResultWindow/R_ScrollWindowRoot/Scroll View/Viewport/Content");
-  return Ui::ScreenRect(*row.Children().at(index)).Centre();
-}
-
 void InRun::TourWindows(TestGame& game, const std::function<void(std::string_view)>& visit) {
   const auto see = [&](std::string_view name) {
     game.Run(kSettleFrames);
@@ -78,18 +75,18 @@ void InRun::TourWindows(TestGame& game, const std::function<void(std::string_vie
   see("pause");
   game.Tap("MainUI/PauseWindow/Pause_Status_Root/ConfigButton");
   see("config");
-  game.Tap("MainUI/ConfigWindow/Config_Root/Button_Close");
+  game.Tap(kConfigClose);
   game.Tap("MainUI/PauseWindow/Pause_Status_Root/EquipButton");
   see("status");
-  game.Tap("SceneChangeEffect/StatusWindow/CloseButton");
+  game.Tap(kStatusClose);
   game.Tap(kPauseButton);
 
   game.Run(kSettleFrames);
   game.Hold(kUseButton);
-  game.Tap("MainUI/EquipWindow/DropEquip_Root");
+  game.Tap(kCompareFound);
   see("compare");
-  game.Tap("MainUI/EquipWindow/Status_Root");
-  game.Tap("MainUI/EquipWindow/Status_Root");
+  game.Tap(kCompareStatus);
+  game.Tap(kCompareStatus);
 
   MainUI::Instance->AUI_AllDestroy_Pop();
   game.Hold(kBagButton);

@@ -5,10 +5,6 @@
 /// Set-ups for the tests and shots of the in-run canvas.
 namespace InRun {
 
-constexpr std::string_view kUseButton = "MainUI/AccsessUI/AccsessButton";
-constexpr std::string_view kBagButton = "MainUI/BotomRightAnchor/ResultButton";
-constexpr std::string_view kPauseButton = "MainUI/PauseButton";
-
 /// A floor with no boxes whose enemies sleep, so that it neither hurts the archer nor counts as cleared.
 void EnterQuietFloor(TestGame& game);
 
@@ -20,9 +16,6 @@ void LoadWithMods(Object& item);
 
 /// Loads the worn items so that the stat list is at its longest.
 void WearEveryMod();
-
-/// The middle of a slot in the bag window.
-Vec2 BagSlot(int index);
 
 /// Goes through the pause, config, status, compare and bag windows by touch, at their fullest, and calls `visit` with
 /// the name of each while it is open.

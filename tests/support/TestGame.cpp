@@ -54,6 +54,10 @@ bool TestGame::RunUntil(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
+void TestGame::Await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+  if (!RunUntil(condition, seconds)) throw std::runtime_error(Concat("waited in vain for ", what));
+}
+
 void TestGame::Press(Vec2 point, int finger) {
   InputState::Current().FingerDown(finger, Fingers[finger] = PlaceOf(point));
   Run();
@@ -87,6 +91,10 @@ void TestGame::Drag(Vec2 from, Vec2 to) {
 Vec2 TestGame::Field() { return Screen::PointerSize() / 2; }
 
 Vec2 TestGame::MiddleOf(std::string_view path) { return Ui::ScreenRect(*At(path)).Centre(); }
+
+bool TestGame::HasControl() {
+  return MainManager::Instance->b_ControllEnable && PlayerBase::Instance->b_controll_enabled;
+}
 
 void TestGame::PassTitle() {
   RunSeconds(kTitleSeconds);

@@ -49,6 +49,9 @@ class TestGame : private LogListener {
   /// False if the condition has not come true after that many real seconds of play.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
 
+  /// The same for a step that has to work: it throws, and names what was awaited.
+  void Await(std::string_view what, const std::function<bool()>& condition, float seconds = 60);
+
   // Each of these runs one frame.
   void Press(Vec2 point, int finger = 0);
   void MoveTo(Vec2 point, int finger = 0);
@@ -66,6 +69,19 @@ class TestGame : private LogListener {
   static Vec2 Field();
   static Vec2 MiddleOf(std::string_view path);
   static Ref<Object> At(std::string_view path) { return Scene::Root().Require(path); }
+
+  /// Neither the story nor a window keeps the finger from the archer.
+  static bool HasControl();
+
+  /// The components of one class on the active children of an object, such as a pool.
+  template <class T>
+  static std::vector<Ref<T>> ActiveUnder(const Component& parent) {
+    std::vector<Ref<T>> found;
+    for (const Object* child : parent.Self().Children()) {
+      if (child->IsActive() && child->Get<T>()) found.push_back(child->Get<T>());
+    }
+    return found;
+  }
 
   /// Waits out the title and taps it away, which leaves the archer standing in the base.
   void PassTitle();

@@ -2,6 +2,7 @@
 
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiImage.h"
+#include "player/PlayerBase.h"
 #include "support/Windows.h"
 #include "ui/BaseUIs.h"
 #include "ui/GameOverWindow.h"

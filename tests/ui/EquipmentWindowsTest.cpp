@@ -5,10 +5,13 @@
 #include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
 #include "support/InRun.h"
+#include "support/Windows.h"
 #include "ui/AccsessUI.h"
 #include "ui/MainUI.h"
 
 namespace {
+
+using namespace Windows;
 
 class EquipmentWindows : public testing::Test {
  protected:
@@ -24,13 +27,12 @@ class EquipmentWindows : public testing::Test {
   bool FeelsStrong() const { return Player.Attack > kStrong; }
   static const std::vector<Object*>& Floor() { return MainManager::Instance->DropItemPool->Children(); }
 
-  void TapCompare(std::string_view panel) { Game.Tap(Concat("MainUI/EquipWindow/", panel)); }
   void TapBag(std::string_view part) { Game.Tap(Concat("MainUI/ResultWindow/", part)); }
-  void CloseBag() { Game.Hold("MainUI/ResultWindow/NextStageButton"); }
+  void CloseBag() { Game.Hold(kBagClose); }
 
   void OpenBag() {
     MainUI::Instance->AUI_AllDestroy_Pop();
-    Game.Hold(InRun::kBagButton, 1.4f);
+    Game.Hold(kBagButton, 1.4f);
     ASSERT_TRUE(Time::IsStopped());
   }
 
@@ -42,17 +44,17 @@ class EquipmentWindows : public testing::Test {
 TEST_F(EquipmentWindows, ComparingPreviewsAndSwapsBothWays) {
   const Ref<Object> found = DropStrong(0);
   const int attack = Player.Attack;
-  Game.Hold(InRun::kUseButton);
-  TapCompare("DropEquip_Root");
+  Game.Hold(kUseButton);
+  Game.Tap(kCompareFound);
   EXPECT_TRUE(FeelsStrong());
-  TapCompare("Status_Root");
-  TapCompare("Status_Root");
+  Game.Tap(kCompareStatus);
+  Game.Tap(kCompareStatus);
   EXPECT_EQ(Player.Attack, attack);
   EXPECT_FALSE(Time::IsStopped());
 
-  Game.Hold(InRun::kUseButton);
-  TapCompare("DropEquip_Root");
-  TapCompare("DropEquip_Root");
+  Game.Hold(kUseButton);
+  Game.Tap(kCompareFound);
+  Game.Tap(kCompareFound);
   EXPECT_EQ(Player.WeaponModsList[0], found);
   EXPECT_EQ(MainUI::Instance->OldEquip0, found);
   ASSERT_EQ(Floor().size(), 1);
@@ -61,9 +63,9 @@ TEST_F(EquipmentWindows, ComparingPreviewsAndSwapsBothWays) {
   Game.RunSeconds(3);
   Player.Self().SetPosition(Floor()[0]->Position());
   Game.RunSeconds(1);
-  Game.Hold(InRun::kUseButton);
-  TapCompare("DropEquip_Root");
-  TapCompare("DropEquip_Root");
+  Game.Hold(kUseButton);
+  Game.Tap(kCompareFound);
+  Game.Tap(kCompareFound);
   EXPECT_EQ(Player.Attack, attack);
   ASSERT_EQ(Floor().size(), 1);
   EXPECT_EQ(Floor()[0]->Require<WeaponMods>()->Mod_AddAttack, kStrong);
@@ -71,11 +73,11 @@ TEST_F(EquipmentWindows, ComparingPreviewsAndSwapsBothWays) {
 
 TEST_F(EquipmentWindows, NoFingerPausesThroughTheCompareWindow) {
   DropStrong(1);
-  Game.Press(Game.MiddleOf(InRun::kPauseButton), 1);
-  Game.Hold(InRun::kUseButton);
+  Game.Press(Game.MiddleOf(kPauseButton), 1);
+  Game.Hold(kUseButton);
   ASSERT_TRUE(AccsessUI::Instance->EquipWindowEnabled);
   Game.Release(1);
-  Game.Tap(InRun::kPauseButton);
+  Game.Tap(kPauseButton);
   EXPECT_FALSE(MainUI::Instance->on_Pause);
   EXPECT_TRUE(Time::IsStopped());
 }
@@ -83,7 +85,7 @@ TEST_F(EquipmentWindows, NoFingerPausesThroughTheCompareWindow) {
 TEST_F(EquipmentWindows, ClosingTheBagEndsItsPreview) {
   DropStrong(2);
   OpenBag();
-  Game.Tap(InRun::BagSlot(0));
+  Game.Tap(BagSlot(0));
   EXPECT_TRUE(FeelsStrong());
   CloseBag();
   EXPECT_FALSE(FeelsStrong());
@@ -95,19 +97,19 @@ TEST_F(EquipmentWindows, TheBagTakesOnlyWhatIsBeingPreviewed) {
   const Ref<Object> bow = DropStrong(0);
   const Ref<Object> other = InRun::DropItem(Game, 1);
   OpenBag();
-  Game.Tap(InRun::BagSlot(0));
+  Game.Tap(BagSlot(0));
   TapBag("NowEquip_Root/E_Frame/NowEquip_Charge_Frame");
-  TapBag("R_DropEquip_Root");
+  Game.Tap(kTakePanel);
   EXPECT_FALSE(FeelsStrong()) << "a worn slot of another kind drops the selection";
 
-  Game.Tap(InRun::BagSlot(0));
+  Game.Tap(BagSlot(0));
   TapBag("NowEquip_Root/E_Frame/NowEquip_Bow_Frame");
   EXPECT_FALSE(FeelsStrong());
-  TapBag("R_DropEquip_Root");
+  Game.Tap(kTakePanel);
   EXPECT_TRUE(FeelsStrong());
   EXPECT_NE(MainUI::Instance->OldEquip0, bow);
 
-  TapBag("R_DropEquip_Root");
+  Game.Tap(kTakePanel);
   TapBag("R_Status_Root");
   CloseBag();
   EXPECT_EQ(Player.WeaponModsList[0], bow);
@@ -119,11 +121,11 @@ TEST_F(EquipmentWindows, TheBagTakesOnlyWhatIsBeingPreviewed) {
 TEST_F(EquipmentWindows, TheBagsFramesResetInTheFrameThatRebuildsItsSlots) {
   DropStrong(0);
   OpenBag();
-  Game.Tap(InRun::BagSlot(0));
+  Game.Tap(BagSlot(0));
   MainUI::Instance->Result_DropEquipItemGet();
   MainUI::Instance->Result_StatusWindow_Push();
   Game.Run();
-  EXPECT_EQ(Ui::HitAt(InRun::BagSlot(0))->Require<UiImage>()->Color, kWhite);
+  EXPECT_EQ(Ui::HitAt(BagSlot(0))->Require<UiImage>()->Color, kWhite);
 }
 
 TEST_F(EquipmentWindows, SixTapsInARowDeleteAnItemAndOneUsesALifeItem) {
@@ -131,16 +133,16 @@ TEST_F(EquipmentWindows, SixTapsInARowDeleteAnItemAndOneUsesALifeItem) {
   InRun::DropItem(Game, 1);
   const Ref<Object> life = Scene::Spawn(Resources::Load<Template>("MapObj/LifeUp1"), Player.Position());
   OpenBag();
-  for (int slot : {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}) Game.Tap(InRun::BagSlot(slot));
+  for (int slot : {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}) Game.Tap(BagSlot(slot));
   EXPECT_TRUE(item);
-  EXPECT_NEAR(Distance(Game.MiddleOf("MainUI/ResultWindow/DeleteCircle"), InRun::BagSlot(0)), 0, 0.1f);
-  Game.Tap(InRun::BagSlot(0));
+  EXPECT_NEAR(Distance(Game.MiddleOf("MainUI/ResultWindow/DeleteCircle"), BagSlot(0)), 0, 0.1f);
+  Game.Tap(BagSlot(0));
   EXPECT_FALSE(item);
   EXPECT_FALSE(FeelsStrong());
 
   Player.PlayerLife = 1;
   Game.Run(2);
-  Game.Tap(InRun::BagSlot(1));
+  Game.Tap(BagSlot(1));
   EXPECT_FALSE(life);
   EXPECT_GT(Player.PlayerLife, 1);
 }
@@ -149,10 +151,10 @@ TEST_F(EquipmentWindows, TheLastOfManyFindsIsReachedByDraggingTheRow) {
   for (int i = 0; i < 6; ++i) InRun::DropItem(Game, 1);
   DropStrong(0);
   OpenBag();
-  Game.Drag(InRun::BagSlot(3), InRun::BagSlot(0));
+  Game.Drag(BagSlot(3), BagSlot(0));
   Game.RunSeconds(1);
   EXPECT_FALSE(MainUI::Instance->AccsessTarget);
-  Game.Tap(InRun::BagSlot(6));
+  Game.Tap(BagSlot(6));
   EXPECT_TRUE(FeelsStrong());
 }
 

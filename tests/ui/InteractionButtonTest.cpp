@@ -3,13 +3,14 @@
 #include "platform/widgets/Ui.h"
 #include "player/PlayerBase.h"
 #include "support/InRun.h"
+#include "support/Windows.h"
 #include "ui/AccsessUI.h"
 #include "ui/MainUI.h"
 #include "world/AccsessObject.h"
 
 namespace {
 
-using InRun::kUseButton;
+using namespace Windows;
 
 class InteractionButton : public testing::Test {
  protected:
@@ -87,14 +88,14 @@ TEST_F(InteractionButton, AHoldWhoseTargetIsGoneUsesNothing) {
 TEST_F(InteractionButton, ItAndTheBagRefuseEachOthersFingers) {
   Place("MapObj_Teleporter", 1);
   MainUI::Instance->AUI_AllDestroy_Pop();
-  Game.Press(Game.MiddleOf(InRun::kBagButton));
+  Game.Press(Game.MiddleOf(kBagButton));
   Game.Press(Game.MiddleOf(kUseButton), 1);
   EXPECT_FALSE(Button.ButtonPush);
   Game.Release(0);
   Game.Release(1);
 
   Game.Press(Game.MiddleOf(kUseButton));
-  Game.Press(Game.MiddleOf(InRun::kBagButton), 1);
+  Game.Press(Game.MiddleOf(kBagButton), 1);
   EXPECT_TRUE(Button.ButtonPush);
   EXPECT_FALSE(MainUI::Instance->B_ResultButtonPush);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyBase.h"
+#include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "support/InRun.h"
 #include "support/Windows.h"
@@ -18,21 +19,21 @@ constexpr std::string_view kRestartButton = "MainUI/PauseWindow/Pause_Status_Roo
 const GameOptions kDevelop{.Mode = MainManager::BuildMode::Develop};
 
 void UsePanel(TestGame& game, std::string_view button) {
-  if (!IsShown("DeveloperTools/DebugButtons")) game.Tap("DeveloperTools/DebugButton");
+  if (!IsShown("DeveloperTools/DebugButtons")) game.Tap(kDeveloperButton);
   game.Tap(Concat("DeveloperTools/DebugButtons/", button));
 }
 
 void GiveUp(TestGame& game) {
-  game.Tap(InRun::kPauseButton);
+  game.Tap(kPauseButton);
   game.Hold(kRestartButton, 2.05f);
 }
 
 TEST(Interruptions, AHoldOpensNothingOnceTheRunIsGivenUp) {
-  for (const std::string_view button : {InRun::kUseButton, InRun::kBagButton}) {
+  for (const std::string_view button : {kUseButton, kBagButton}) {
     TestGame game;
     InRun::EnterQuietFloor(game);
     InRun::DropItem(game, 0);
-    TestGame::At(InRun::kBagButton)->SetActive(true);
+    TestGame::At(kBagButton)->SetActive(true);
     game.Press(TestGame::MiddleOf(button), 1);
     game.RunSeconds(0.6f);
     PlayerBase::Instance->GameOver(true);
@@ -47,10 +48,10 @@ TEST(Interruptions, NoFrameBetweenATeleporterAndABossEntranceAllowsAPause) {
     game.EnterFloor(4, 1);
     MainManager::Instance->FloorCount = floor;
     MainUI::Instance->AccsessTeleport();
-    EXPECT_FALSE(HasControl());
+    EXPECT_FALSE(TestGame::HasControl());
     game.RunSeconds(1);
     game.Press(TestGame::MiddleOf(kLeftCard));
-    EXPECT_FALSE(game.RunUntil(HasControl, 6)) << floor;
+    EXPECT_FALSE(game.RunUntil(TestGame::HasControl, 6)) << floor;
     EXPECT_FALSE(IsShown(kLeftCard));
   }
 }
@@ -66,7 +67,7 @@ TEST(Interruptions, ABossThatIsHitAfterTheRunWasGivenUpDoesNotFall) {
     ASSERT_TRUE(game.RunUntil([] { return IsShown(kResultsClose); }));
     game.RunSeconds(10);
     EXPECT_TRUE(Time::IsStopped()) << area;
-    EXPECT_FALSE(HasControl()) << area;
+    EXPECT_FALSE(TestGame::HasControl()) << area;
   }
 }
 
@@ -77,13 +78,13 @@ TEST(Interruptions, TheDevelopersPanelLeavesAnEventAlone) {
     game.RunSeconds(1);
     UsePanel(game, button);
   }
-  ASSERT_TRUE(game.RunUntil(HasControl, 60));
+  ASSERT_TRUE(game.RunUntil(TestGame::HasControl, 60));
   EXPECT_EQ(MainManager::Instance->AreaCount, MainManager::kLastArea);
 
   UsePanel(game, "Reset");
   game.RunSeconds(0.2f);
   EXPECT_EQ(MainManager::Instance->FloorCount, 0);
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
 }
 
 TEST(Interruptions, TheAdvertTestStopsTheGameAndBringsItsMusicBack) {
@@ -91,10 +92,10 @@ TEST(Interruptions, TheAdvertTestStopsTheGameAndBringsItsMusicBack) {
   game.EnterFloor(1, 1);
   UsePanel(game, "Advert");
   EXPECT_TRUE(Time::IsStopped());
-  ASSERT_TRUE(game.RunUntil([] { return IsShown("TapStartRoot/Overlay"); }));
+  ASSERT_TRUE(game.RunUntil([] { return IsShown(kResumeOverlay); }));
   game.Tap({700, 400});
   game.RunSeconds(1);
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
   EXPECT_TRUE(game.Faults.empty());
 }
 
@@ -104,7 +105,7 @@ TEST(Interruptions, TheTutorialLetsAnEmptyBagClose) {
   UsePanel(game, "Bag");
   ASSERT_TRUE(IsShown(kBag));
   game.Hold(Concat(kBag, "/NextStageButton"));
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
 }
 
 }  // namespace

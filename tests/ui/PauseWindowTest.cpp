@@ -9,17 +9,17 @@
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
 #include "support/InRun.h"
+#include "support/Windows.h"
 #include "ui/AccsessUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 
 namespace {
 
-using InRun::kPauseButton;
+using namespace Windows;
 
 std::string InPause(std::string_view part) { return Concat("MainUI/PauseWindow/Pause_Status_Root/", part); }
 std::string InConfig(std::string_view part) { return Concat("MainUI/ConfigWindow/Config_Root/ButtonRoot/", part); }
-const std::string& TextAt(std::string_view path) { return TestGame::At(path)->Require<UiText>()->Text; }
 
 void OpenConfig(TestGame& game) {
   game.PassTitle();
@@ -70,13 +70,13 @@ TEST(ConfigWindow, SlidersActAtOnceAndAreSavedOnClosing) {
     EXPECT_EQ(Audio::Parameter("bgm_volume"), decibels);
   }
   slide("SubmitTime_Slider", 0.4f);
-  EXPECT_EQ(TextAt(InConfig("SubmitTime_Slider/SubmitTime_Count")), "1.2Sec");
+  EXPECT_EQ(TextAt(InConfig("SubmitTime_Slider/SubmitTime_Count")).Text, "1.2Sec");
   slide("SubmitTime_Slider", -0.02f);
   slide("SE_Slider", 0.505f);
   slide("DeadMagin_Slider", 1.02f);
   EXPECT_NE(Prefs::GetFloat("BGM_volume", 100), 35);
 
-  game.Tap("MainUI/ConfigWindow/Config_Root/Button_Close");
+  game.Tap(kConfigClose);
   EXPECT_EQ(Prefs::GetFloat("BGM_volume", 0), 35);
   EXPECT_EQ(Prefs::GetFloat("SE_volume", 0), 50);
   EXPECT_EQ(Prefs::GetFloat("DeadMagin", 0), ConfigHolder::kDeadMargin.Max);
@@ -96,10 +96,10 @@ TEST(ConfigWindow, TogglesAreSavedAtOnceAndTheLanguageChangesTheOpenWindows) {
     const std::string button = InConfig(Concat("B_", name, "_Root/Button_", name));
     game.Tap(button);
     EXPECT_EQ(Prefs::GetInt(key, -1), saved) << name;
-    EXPECT_EQ(TextAt(Concat(button, "/Button_", name, "_SettingText")), shown);
+    EXPECT_EQ(TextAt(Concat(button, "/Button_", name, "_SettingText")).Text, shown);
   }
-  EXPECT_EQ(TextAt(InPause("Title")), "ポーズ");
-  EXPECT_EQ(TextAt(InConfig("BGM_Text")), "音楽");
+  EXPECT_EQ(TextAt(InPause("Title")).Text, "ポーズ");
+  EXPECT_EQ(TextAt(InConfig("BGM_Text")).Text, "音楽");
 }
 
 void ExpectAllFits(const Object& object, std::string_view window) {

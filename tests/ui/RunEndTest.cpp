@@ -7,6 +7,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiRect.h"
+#include "player/PlayerBase.h"
 #include "support/Windows.h"
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
@@ -21,7 +22,6 @@ using testing::HasSubstr;
 constexpr std::string_view kLabels = "GameOverWindow/GameOverWindow/Texts/Text1";
 constexpr std::string_view kValues = "GameOverWindow/GameOverWindow/Texts/Text2";
 constexpr std::string_view kEnergyText = "TierUIRoot/Window/Frame/Energy/Text";
-constexpr std::string_view kResumeOverlay = "TapStartRoot/Overlay";
 
 struct ScriptedAdverts : AdvertProvider {
   bool Reachable = true;
@@ -59,13 +59,7 @@ TEST(Results, TypeOutTheRunACharacterAFrameOnceTheyHavePoppedIn) {
   TestGame game({.Language = ConfigHolder::SetLanguage::Japanese});
   game.EnterFloor(2, 5);
   GameOverWindow& results = *GameOverWindow::Instance;
-  results.Count_GameTime = 119.999f;
-  results.Count_DestroyEnemy = 1;
-  results.Count_Damage = 22;
-  results.Count_DamageTaken = 3;
-  results.Count_GetGold = 44;
-  results.Count_GetTE = 5;
-  results.Count_WeaponGet = 66;
+  CountALongRun();
   results.TimeFloatToString();
   results.GameOverWindow_Enabled("Game Over");
 
@@ -76,7 +70,7 @@ TEST(Results, TypeOutTheRunACharacterAFrameOnceTheyHavePoppedIn) {
   EXPECT_EQ(TextAt(kLabels).Text, "到達");
   game.RunSeconds(2);
   game.Release();
-  EXPECT_EQ(TextAt(kValues).Text, ": 2-5\n: 02m00.00s\n: 1\n: 22\n: 3\n: 44\n: 5\n: 66\n");
+  EXPECT_EQ(TextAt(kValues).Text, ": 2-5\n: 20m00.00s\n: 187\n: 1204518\n: 19\n: 8450\n: 512\n: 94\n");
   EXPECT_TRUE(IsShown(kResultsClose)) << "a press during the pop-in closes nothing";
 
   game.Tap(kResultsStatus);

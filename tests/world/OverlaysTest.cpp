@@ -3,6 +3,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Ui.h"
+#include "player/PlayerBase.h"
 #include "support/Windows.h"
 #include "ui/MainUI.h"
 
@@ -59,7 +60,7 @@ TEST(EquipTutorial, LeadsThroughTheBagOnceOnEveryScreen) {
     EXPECT_EQ(TextAt(kMessage).Text, MainManager::LanguageTextSearch2(64));
     ExpectSpotlightOn("MainUI/ResultWindow/R_ScrollWindowRoot");
 
-    game.Tap(Ui::ScreenRect(*TestGame::At(kBagSlots)->Children().front()).Centre());
+    game.Tap(BagSlot(0));
     EXPECT_EQ(TextAt(kMessage).Text, MainManager::LanguageTextSearch2(65));
     ExpectSpotlightOn(kTakePanel);
 
@@ -67,7 +68,7 @@ TEST(EquipTutorial, LeadsThroughTheBagOnceOnEveryScreen) {
     EXPECT_FALSE(IsShown(kTutorial));
     EXPECT_EQ(Prefs::GetInt("EquipTutorial"), 1);
 
-    game.Hold("MainUI/ResultWindow/NextStageButton");
+    game.Hold(kBagClose);
     game.EnterFloor(1, 2);
     ClearFloor(game);
     EXPECT_FALSE(Time::IsStopped());

@@ -11,7 +11,7 @@ AnimationClip::Event ReadEvent(const ContentNode& node, Object& self) {
   if (node.List().size() != 2) node.Fail("expected [time, method]");
   const std::string& call = node.Items[1].Text();
   const size_t method = call.rfind('/') + 1;
-  const AnimationClip::Event event{node.Items[0].Float(), call.substr(0, method), call.substr(method)};
+  AnimationClip::Event event{node.Items[0].Float(), call.substr(0, method), call.substr(method)};
   const Ref<Object> target = self.Find(event.Path);
   if (!target || !target->Receives(event.Method)) node.Fail(Concat("nothing receives '", call, "'"));
   return event;

@@ -1,14 +1,12 @@
 #include "platform/render/BloomEffect.h"
 
-#include "platform/scene/Schema.h"
+namespace {
 
-void BloomEffect::Describe(Schema<BloomEffect>& schema) {
-  schema.Field("Shade", &BloomEffect::Shade)
-      .Field("Threshold", [](BloomEffect& effect) -> float& { return effect.Glow.Threshold; })
-      .Field("Intensity", [](BloomEffect& effect) -> float& { return effect.Glow.Intensity; });
-}
+constexpr RenderFrame::Bloom kGlow{.Threshold = 0.8f, .Intensity = 0.7f};
+
+}  // namespace
 
 void BloomEffect::ApplyTo(RenderFrame& frame) const {
-  frame.Glow = Glow;
+  frame.Glow = kGlow;
   PostEffect::ApplyTo(frame);
 }

@@ -31,7 +31,6 @@ float Spread::Draw() const { return Random::Looks().Float(Least, Most); }
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   DescribeDrawing(schema)
       .Field("Pictures", &ParticleSystem::Pictures)
-      .Field("Animate", &ParticleSystem::Animate)
       .Field("StartSize", &ParticleSystem::StartSize)
       .Field("MaxStartSize", &ParticleSystem::MaxStartSize)
       .Field("StartColor", &ParticleSystem::StartColor)
@@ -53,7 +52,6 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
       .Field("Drag", &ParticleSystem::Drag)
       .Field("SizeOverLife", &ParticleSystem::SizeOverLife)
       .Field("ColorOverLife", &ParticleSystem::ColorOverLife)
-      .Method("Emit", &ParticleSystem::Emit)
       .Check([](const ParticleSystem& system) {
         if (system.Capacity <= 0 || std::min(system.Lifetime.Least, system.Lifetime.Most) <= 0) {
           throw ContentError("a particle system needs a capacity and a lifetime above 0");
@@ -128,8 +126,7 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::Draw(DrawList& list, const WorldView& view) const {
   for (const Particle& particle : Particles) {
-    const size_t frame = Animate ? FloorToInt(particle.Age * static_cast<float>(Pictures.size())) : particle.Picture;
-    const Sprite& picture = *Pictures[std::min(frame, Pictures.size() - 1)];
+    const Sprite& picture = *Pictures[particle.Picture];
     const float width = particle.Size * OverLife(SizeOverLife, particle.Age, 1.0f);
     const float scale = width * kPixelsPerUnit / picture.Size.X;
     const float angle = particle.Angle + (AlignToVelocity ? AngleOf(particle.Velocity) : 0);

@@ -21,9 +21,8 @@ struct Spread {
 /// with no `Rate` of their own emit whenever it does, with its start size and start colour multiplied into theirs.
 class ParticleSystem : public Drawable {
  public:
-  /// Each particle takes one at random or, with `Animate`, plays them all over its life.
+  /// Each particle takes one at random.
   std::vector<Asset<Sprite>> Pictures;
-  bool Animate = false;
 
   /// Scales the whole effect: sizes, speeds and distances.
   float StartSize = 1;

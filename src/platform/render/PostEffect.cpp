@@ -11,6 +11,9 @@ constexpr int kSectors = 32;
 constexpr float kClearRadius = 0.72f;
 constexpr float kOuterRadius = 1.43f;
 
+/// Its alpha is how much of it the corners take.
+constexpr Color kShade{0.01f, 0.01f, 0.04f, 0.55f};
+
 }  // namespace
 
 void PostEffect::ApplyTo(RenderFrame& frame) const {
@@ -18,7 +21,7 @@ void PostEffect::ApplyTo(RenderFrame& frame) const {
     const float depth = static_cast<float>(ring) / kRings;
     const Vec2 offset = Heading(360.0f * (sector % kSectors) / kSectors) * Lerp(kClearRadius, kOuterRadius, depth);
     const Vec2 position = frame.Viewport.Centre() + offset * frame.Viewport.Size() / 2;
-    return DrawList::Corner(nullptr, position, {}, {Shade.WithAlpha(Shade.A * depth * depth)});
+    return DrawList::Corner(nullptr, position, {}, {kShade.WithAlpha(kShade.A * depth * depth)});
   };
   for (int ring = 0; ring < kRings; ++ring) {
     for (int sector = 0; sector < kSectors; ++sector) {

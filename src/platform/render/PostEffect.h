@@ -7,9 +7,6 @@
 /// interface, toward the corners of the screen.
 class PostEffect : public Component {
  public:
-  /// Its alpha is how much of it the corners take.
-  Color Shade{0.01f, 0.01f, 0.04f, 0.55f};
-
   virtual void ApplyTo(RenderFrame& frame) const;
 
  private:

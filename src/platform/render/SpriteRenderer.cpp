@@ -6,8 +6,7 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   DescribeDrawing(schema)
       .Field("Picture", &SpriteRenderer::Picture)
       .Field("Tint", &SpriteRenderer::Tint)
-      .Field("FlipX", &SpriteRenderer::FlipX)
-      .Field("FlipY", &SpriteRenderer::FlipY);
+      .Field("FlipX", &SpriteRenderer::FlipX);
 }
 
 bool SpriteRenderer::MayShowIn(const Rect& area) const {
@@ -36,6 +35,5 @@ void SpriteRenderer::ReportVisibility(const Rect& area) {
 
 Affine SpriteRenderer::Mirrored(Affine transform) const {
   if (FlipX) transform.AxisX = -transform.AxisX;
-  if (FlipY) transform.AxisY = -transform.AxisY;
   return transform;
 }

@@ -9,9 +9,8 @@ class SpriteRenderer : public Drawable {
   Asset<Sprite> Picture;
   Color Tint = kWhite;
 
-  /// Mirror the picture about its pivot.
+  /// Mirrors the picture about its pivot.
   bool FlipX = false;
-  bool FlipY = false;
 
   static void Describe(Schema<SpriteRenderer>& schema);
 

@@ -3,7 +3,4 @@
 #include "platform/render/PostEffect.h"
 
 /// The light post-processing path: the vignette alone.
-class VignetteEffect : public PostEffect {
- public:
-  static void Describe(Schema<VignetteEffect>& schema);
-};
+class VignetteEffect : public PostEffect {};

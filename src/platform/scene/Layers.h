@@ -24,8 +24,6 @@ struct LayerMask {
 
   static LayerMask Named(std::string_view layer);
   static LayerMask Read(const ContentNode& node);
-
-  bool Has(int layer) const { return (Bits >> layer & 1) != 0; }
 };
 
 /// A depth at which things are drawn; higher indices lie in front. Content writes its name.

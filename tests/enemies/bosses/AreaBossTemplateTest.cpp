@@ -33,7 +33,7 @@ TEST(AreaBossTemplate, LivesThroughItsIntroItsExamplePatternAndItsDefeat) {
 
   const auto idle = [&] { return arena.Logged("The boss has no pattern to start in phase 1"); };
   ASSERT_TRUE(arena.RunUntil(idle));
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
   EXPECT_EQ(boss->Require<SpriteRenderer>("PartsRoot/Center/Sphere")->Tint, kWhite);
   EXPECT_LT(Distance(turret->Up(), Heading(AimAtPlayer(turret))), 0.01f);
 

@@ -53,11 +53,11 @@ TEST_P(EveryBoss, IsFoughtOnItsFloorFromTheIntroToTheSpoils) {
   BossArena arena(area, Visit::Floor);
   const Ref<AccsessObject> teleporter = arena.Boss->BossTeleporter;
   arena.RunSeconds(1);
-  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(TestGame::HasControl());
   EXPECT_TRUE(teleporter->UsedObject);
 
   arena.AwaitBattle();
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
   EXPECT_EQ(ConfigHolder::Instance->BossEncounted, area);
 
   for (int phase = 1; phase <= phases; ++phase) {
@@ -69,7 +69,7 @@ TEST_P(EveryBoss, IsFoughtOnItsFloorFromTheIntroToTheSpoils) {
                     800 * arena.Boss->EnemyLife / arena.Boss->EnemyLifeMax);
     arena.BreakGauge();
   }
-  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(TestGame::HasControl());
   EXPECT_FALSE(Gauge()->IsActive());
 
   ASSERT_TRUE(arena.RunUntil([&] { return !arena.Boss; }));
@@ -79,7 +79,7 @@ TEST_P(EveryBoss, IsFoughtOnItsFloorFromTheIntroToTheSpoils) {
   EXPECT_THAT(MainManager::Instance->DropItemPool->ChildCount(), testing::AnyOf(10, 11));
   EXPECT_EQ(Scene::Tagged("DropGoldEnergy").size(), area * 5 + 10 + 35u);
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
   EXPECT_FALSE(teleporter->UsedObject);
   arena.RunSeconds(5);
   EXPECT_THAT(arena.Faults, IsEmpty());
@@ -99,7 +99,7 @@ TEST_P(EveryBoss, BeatenInTrainingLeadsToTheResultsAndGivesNothing) {
   arena.RunSeconds(3);
   GameOverWindow::Instance->WindowCloseStart();
 
-  ASSERT_TRUE(arena.RunUntil(HasControl));
+  ASSERT_TRUE(arena.RunUntil(TestGame::HasControl));
   EXPECT_FALSE(arena.Boss);
   EXPECT_FALSE(MainManager::Instance->BossTrainingMode);
   EXPECT_EQ(Time::Scale(), 1);
@@ -155,7 +155,7 @@ TEST(BossLifecycle, TheTestStartSkipsTheIntroAndItsMessages) {
   arena.Boss->BossTestMode = true;
   arena.Boss->Call("BossStartWaiting");
   arena.Run();
-  EXPECT_FALSE(arena.RunUntil([] { return !HasControl() || Gauge()->IsActive(); }, 15));
+  EXPECT_FALSE(arena.RunUntil([] { return !TestGame::HasControl() || Gauge()->IsActive(); }, 15));
   EXPECT_EQ(arena.Logged("WaitMotion1") + arena.PatternsChosen(), 0);
 }
 

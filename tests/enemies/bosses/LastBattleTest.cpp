@@ -38,11 +38,11 @@ TEST(LastBattle, RunsFromTheOpeningShotThroughFivePhasesToTheOblivex) {
   ASSERT_TRUE(battle.RunUntil([&] { return battle.IsBeamOn(); }, 0.2f));
   battle.RunSeconds(2);
   EXPECT_EQ(player.PlayerLife, life) << "Zeza takes the opening shot";
-  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(TestGame::HasControl());
 
   battle.AwaitBattle();
   EXPECT_GT(player.PlayerLife, life);
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
   player.Debug_Inbinsible = true;
   battle.Zeza->Attack = 0;
 
@@ -55,7 +55,7 @@ TEST(LastBattle, RunsFromTheOpeningShotThroughFivePhasesToTheOblivex) {
     battle.BreakGauge();
     ASSERT_TRUE(battle.RunUntil([&] { return battle.PatternsChosen() > chosen || battle.Boss->isDestroy; }));
   }
-  EXPECT_TRUE(HasControl());
+  EXPECT_TRUE(TestGame::HasControl());
 
   battle.RunSeconds(6);
   const Ref<Object> drops = MainManager::Instance->DropItemPool;
@@ -86,7 +86,7 @@ TEST(LastBattle, WonInTrainingLeavesNobodyBehind) {
   EXPECT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 0);
   battle.RunSeconds(3);
   GameOverWindow::Instance->WindowCloseStart();
-  ASSERT_TRUE(battle.RunUntil(HasControl));
+  ASSERT_TRUE(battle.RunUntil(TestGame::HasControl));
   EXPECT_FALSE(battle.Boss || battle.Zeza || sphere);
   EXPECT_THAT(battle.Faults, IsEmpty());
 }

@@ -80,7 +80,7 @@ void Outing::SkipAhead() {
 /// Half of the time the next monkey comes as control changes hands, which is where two fingers do the most harm.
 void Outing::PlayOn() {
   const bool liesInWait = Whim.Below(2) == 0;
-  for (int left = Whim.Below(kLongestCalm); left > 0 && !(liesInWait && !HasControl()); --left) PilotFrame();
+  for (int left = Whim.Below(kLongestCalm); left > 0 && !(liesInWait && !TestGame::HasControl()); --left) PilotFrame();
 }
 
 /// It either has the screen to itself, or shares it with the pilot.
@@ -108,7 +108,7 @@ void Outing::NotePress() {
 void Outing::Recover() {
   ChangePilot();
   Frame(Clock::kStep);
-  if (Windows::IsShown(kDeveloperPanel)) Game.Tap("DeveloperTools/DebugButton");
+  if (Windows::IsShown(kDeveloperPanel)) Game.Tap(Windows::kDeveloperButton);
   for (int waited = 0; !Referee::IsInPlay(); ++waited) {
     if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back");
     PilotFrame();

@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Ui.h"
+#include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "support/Windows.h"
 #include "ui/MainUI.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kMoney = "DavoDidav";
 /// Each stops the game, and sets it going again when it closes.
 constexpr std::array<std::string_view, 6> kWindows{"MainUI/PauseWindow",   "MainUI/EquipWindow",
                                                    "MainUI/ResultWindow",  "MainUI/CardUIs",
-                                                   Windows::kResultsClose, "TapStartRoot/Overlay"};
+                                                   Windows::kResultsClose, Windows::kResumeOverlay};
 
 void Expect(bool holds, const auto&... complaint) {
   if (!holds) throw std::runtime_error(Concat(complaint...));
@@ -25,7 +26,7 @@ void Expect(bool holds, const auto&... complaint) {
 
 /// An item that is only tried on must come off when its window closes.
 void CheckOutfit() {
-  if (!HasControl()) return;
+  if (!TestGame::HasControl()) return;
   const auto& worn = PlayerBase::Instance->WeaponModsList;
   for (size_t slot = 0; slot < worn.size(); ++slot) {
     Expect(worn[slot] == MainUI::Instance->OldEquip(slot), "the archer wears what she never took, in slot ", slot);
@@ -65,7 +66,7 @@ void Referee::CheckProgress() {
 
 /// A window may take one frame to stop the game.
 void Referee::CheckWindows() {
-  const bool isRunning = HasControl() || !Time::IsStopped();
+  const bool isRunning = TestGame::HasControl() || !Time::IsStopped();
   const auto window = isRunning ? std::find_if(kWindows.begin(), kWindows.end(), Windows::IsShown) : kWindows.end();
   const bool isUnder = window != kWindows.end();
   if (std::exchange(WasRunningUnderWindow, isUnder))
@@ -83,5 +84,5 @@ bool Referee::IsInPlay() {
   const std::vector<Object*>& wipes = SceneChangeEffect::Instance->Require("EffectGroup1")->Children();
   const bool isCovered = std::any_of(wipes.begin(), wipes.end(), [](const Object* wipe) { return wipe->IsActive(); });
   const bool isSeen = !isCovered && MainUI::Instance->MainCanvasGroup->Alpha == 1;
-  return HasControl() && Time::Scale() == 1 && PlayerBase::Instance->PlayerLife > 0 && isSeen;
+  return TestGame::HasControl() && Time::Scale() == 1 && PlayerBase::Instance->PlayerLife > 0 && isSeen;
 }

@@ -2,13 +2,18 @@
 
 #include "core/BGMPool.h"
 #include "core/ZoomCamera2D.h"
+#include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiImage.h"
 #include "player/Follower.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "support/Story.h"
+#include "support/Windows.h"
 #include "ui/GameOverWindow.h"
+#include "world/story/EventManager.h"
 
 namespace {
 
@@ -31,7 +36,7 @@ void AwaitResults(TestGame& game, std::string_view title, float seconds) {
 void GoHome(TestGame& game) {
   CloseResults(game);
   game.Hold(kCountButton);
-  Await(game, HasControl);
+  game.Await("control", TestGame::HasControl);
   game.RunSeconds(1);
 
   const PlayerBase& player = *PlayerBase::Instance;
@@ -60,9 +65,9 @@ TEST(Arrival, WithEveryGemstoneVozoFights) {
   game.RunSeconds(1);
   EXPECT_TRUE(MainManager::FindTag("Boss_Area5"));
   EXPECT_FALSE(Scene::FindByName("Event_Vozo_F"));
-  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(TestGame::HasControl());
 
-  Await(game, HasControl);
+  game.Await("control", TestGame::HasControl);
   EXPECT_TRUE(MainManager::Instance->HoldsEveryGem());
   EXPECT_FALSE(Scene::FindByName("Event_Zeza"));
   EXPECT_THAT(game.Faults, IsEmpty());
@@ -76,7 +81,7 @@ TEST(Arrival, WithoutThemZezaFallsAndTheOblivexIsLeft) {
     PlayerBase& player = *PlayerBase::Instance;
     player.Debug_Inbinsible = false;
 
-    Await(game, [] { return Time::Scale() < 1; });
+    game.Await("slow motion", [] { return Time::Scale() < 1; });
     const Ref<Object> zeza = Scene::FindByName("Event_Zeza");
     for (int gem = 0; gem < 4; ++gem) {
       EXPECT_EQ(zeza->Require(Concat("Boss_Sphere_", gem + 1))->IsActive(), gems[gem] == 1);
@@ -85,7 +90,7 @@ TEST(Arrival, WithoutThemZezaFallsAndTheOblivexIsLeft) {
     game.RunSeconds(4.6f);
     EXPECT_EQ(Time::Scale(), 0.25f);
 
-    Await(game, HasControl, 12);
+    game.Await("control", TestGame::HasControl, 12);
     EXPECT_EQ(player.PlayerLife, player.PlayerMaxLife);
     EXPECT_EQ(player.actionanim, PlayerBase::ActionAnim::Event_Follow);
     EXPECT_LT(Distance(player.Position(), zeza->Position()), 0.02f);
@@ -127,12 +132,12 @@ TEST(Endings, TheTrueOneEndsInAnEmbraceFromAnywhereInTheArena) {
     if (place.X < -1) Scene::Tagged("ActiveEnemy").back()->SetTag("NonActiveEnemy");
 
     const Ref<Follower> zeza = MainManager::FindTag("Follower_Root")->Require<Follower>();
-    Await(game, [&] { return zeza->movingmode == Follower::MovingMode::Event_Hug; });
+    game.Await("the embrace", [&] { return zeza->movingmode == Follower::MovingMode::Event_Hug; });
     game.RunSeconds(2);
     EXPECT_EQ(player.actionanim, PlayerBase::ActionAnim::Event_Hug);
     EXPECT_NEAR(zeza->FollowerRoot->Position().X - player.Position().X, 0.05f, 0.02f);
     EXPECT_FALSE(MainManager::FindTag("Boss_Area5"));
-    EXPECT_FALSE(HasControl());
+    EXPECT_FALSE(TestGame::HasControl());
   }
 }
 
@@ -144,8 +149,8 @@ TEST(StaffRoll, TheFirstCannotBeSkippedKeepsTimeWithItsMusicAndCountsOnceHome) {
   EXPECT_EQ(SkipGauge(), 0);
 
   const Vec2 end = MainManager::FindTag("EndRollCameraEndPos")->Position();
-  Await(
-      game, [&] { return CameraPosition() == end; }, 130);
+  game.Await(
+      "the end of the roll", [&] { return CameraPosition() == end; }, 130);
   const AudioSource& music = *BGMPool::Instance->BGMSourceList[0];
   EXPECT_NEAR(music.Clip->Length() - music.PlayPosition(), 2.582f, 0.1f);
   game.RunSeconds(5.9f);

@@ -9,20 +9,7 @@ constexpr float kMiddleHeight = 0.37f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kFitTolerance = 0.01f;
 
-constexpr std::u32string_view kNeverStartsLine =
-    U"、。，．・：；？！ー～…‥々）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]%";
-constexpr std::u32string_view kNeverEndsLine = U"（「『【〔〈《([";
-
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000'; }
-
-/// Japanese has no spaces: a line may end after nearly any of its characters.
-bool IsJapanese(char32_t code) { return code >= U'\u2e80'; }
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-  if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
-  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-  return IsSpace(before) || IsJapanese(before) || IsJapanese(after);
-}
 
 float ColumnWidth(const TextFormat& format) { return format.Box.X / static_cast<float>(format.Columns); }
 
@@ -54,18 +41,10 @@ float TextLayout::Advance(size_t index, const TextFormat& format) const {
 
 TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) const {
   Line line{begin, begin, 0};
-  std::optional<Line> lastBreak;
   float pen = 0;
   for (; line.End < Chars.size() && Chars[line.End].Code != U'\n'; ++line.End) {
-    const char32_t code = Chars[line.End].Code;
-    const bool isFirst = line.End == begin;
-    if (!isFirst && MayBreakBetween(Chars[line.End - 1].Code, code)) lastBreak = line;
-
     pen += Advance(line.End, format);
-    if (IsSpace(code)) continue;
-    const float width = pen - format.LetterSpacing;
-    if (format.Wrap && !isFirst && width > ColumnWidth(format)) return lastBreak.value_or(line);
-    line.Width = width;
+    if (!IsSpace(Chars[line.End].Code)) line.Width = pen - format.LetterSpacing;
   }
   return line;
 }
@@ -77,8 +56,7 @@ void TextLayout::BreakLines(const TextFormat& format) {
     const Line line = TakeLine(next, format);
     Lines.push_back(line);
     Measured.X = std::max(Measured.X, line.Width);
-    const bool endsAtNewline = line.End < Chars.size() && Chars[line.End].Code == U'\n';
-    next = line.End + (endsAtNewline ? 1 : 0);
+    next = line.End + 1;
   }
   Rows = (Lines.size() + format.Columns - 1) / format.Columns;
   Measured.X += format.Box.X - ColumnWidth(format);
@@ -90,9 +68,9 @@ void TextLayout::Place(const TextFormat& format) {
   const float top = (format.Box.Y - Measured.Y) * format.Align.Y + Measured.Y;
   for (size_t number = 0; number < Lines.size(); ++number) {
     const Line& line = Lines[number];
-    const auto column = static_cast<float>(number / Rows);
+    const size_t column = number / Rows;
     const float depth = (static_cast<float>(number % Rows) + 0.5f) / static_cast<float>(Rows);
-    Vec2 pen{column * ColumnWidth(format) + (ColumnWidth(format) - line.Width) * format.Align.X,
+    Vec2 pen{static_cast<float>(column) * ColumnWidth(format) + (ColumnWidth(format) - line.Width) * format.Align.X,
              top - depth * Measured.Y - kMiddleHeight * FittedSize};
     for (size_t i = line.Begin; i < line.End; ++i) {
       if (!IsSpace(Chars[i].Code)) Placed.push_back({Chars[i], pen});
