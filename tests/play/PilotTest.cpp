@@ -49,6 +49,7 @@ TEST_P(TrainingWithTheStartingKit, BeatsTheBoss) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachArea, TrainingWithTheStartingKit, testing::Range(1, MainManager::kLastArea + 1));
+INSTANTIATE_TEST_SUITE_P(EachArea, TrainingWithTheStartingKit, testing::Range(1, MainManager::kLastArea + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace

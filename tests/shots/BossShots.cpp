@@ -69,7 +69,7 @@ TEST_P(BossShots, FromTheIntroToTheSpoils) {
   arena.Shot(name + "then-spoils");
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Areas, BossShots, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
 
 TEST(LastBossShots, FromTheOpeningShotToTheTimeMachine) {
   BossArena arena(5, BossArena::Visit::Floor);

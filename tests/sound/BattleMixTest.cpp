@@ -42,7 +42,7 @@ TEST_P(BattleMix, TheLastPhaseNeitherClipsNorLeansOnTheLimiter) {
   EXPECT_LT(std::count_if(heard.Samples.begin(), heard.Samples.end(), isLimited), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, BattleMix, testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Areas, BattleMix, testing::Values(1, 2, 3, 4, 5), testing::PrintToStringParamName());
 
 TEST(CueTest, AHitAndALaserWarningStandOverTheLoudestBossMusic) {
   TestGame game;

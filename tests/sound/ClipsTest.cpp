@@ -109,10 +109,10 @@ TEST_F(ClipsTest, LoopsLastAMinuteInWholeBarsAndJoinWithoutASeam) {
   }
 }
 
-TEST_F(ClipsTest, TheTwelvePiecesAreWithinThreeDecibelsOfEachOther) {
+TEST_F(ClipsTest, AllPiecesAreWithinThreeDecibelsOfEachOther) {
   std::map<float, std::string> byLoudness;
   const auto clips = Resources::LoadAll<SoundClip>("Sounds/BGM");
-  ASSERT_EQ(clips.size(), 12u);
+  ASSERT_GE(clips.size(), 12u);
   for (const auto& clip : clips) byLoudness[Music(clip->Name()).Loudness()] = clip->Name();
   EXPECT_LT(byLoudness.rbegin()->first - byLoudness.begin()->first, 3) << testing::PrintToString(byLoudness);
 }

@@ -2,7 +2,7 @@
 
 #include "enemies/EnemyBase.h"
 #include "player/PlayerBase.h"
-#include "support/BossArena.h"
+#include "support/TestGame.h"
 #include "ui/BaseUIs.h"
 
 namespace {
@@ -30,7 +30,7 @@ void Luck::Step() {
   }
   if (Time::IsStopped() || Whim.Below(kMeanFramesBetweenStrokes) > 0) return;
   if (Fate == Kind::Victory) FellAnEnemy();
-  if (Fate == Kind::Errand && HasControl()) RunAnErrand();
+  if (Fate == Kind::Errand && TestGame::HasControl()) RunAnErrand();
 }
 
 void Luck::FellAnEnemy() {
