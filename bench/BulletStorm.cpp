@@ -63,11 +63,9 @@ std::vector<EnemyBulletParams> Volley(int count, Vec2 middle) {
 /// Real bullets in the real game, with the walls as its only ground.
 class GameStorm {
  public:
-  Vec2 Middle;
-
-  GameStorm() : Middle(Game.Origin + Vec2{0, kArenaSide / 2 - kFloorDepth}) {
+  GameStorm() {
     TestGame::At("Room")->SetActive(false);
-    for (const Rect& wall : WallsAround(Middle)) {
+    for (const Rect& wall : WallsAround(Middle())) {
       const Ref<Object> box = Scene::Root().AddChild("Wall", false);
       box->SetLayer("Ground");
       box->SetPosition(wall.Centre());
@@ -75,6 +73,8 @@ class GameStorm {
       box->SetActive(true);
     }
   }
+
+  Vec2 Middle() const { return Game.Origin + Vec2{0, kArenaSide / 2 - kFloorDepth}; }
 
   void Fire(const std::vector<EnemyBulletParams>& volley) {
     EnemyBulletPool::Instance->AllPooling(true);
@@ -170,12 +170,12 @@ double NanosecondsForEachBullet(auto& storm, const std::vector<EnemyBulletParams
 
 void MeasureBulletStorm(Effort effort) {
   GameStorm game;
-  BareStorm bare(game.Middle);
+  BareStorm bare(game.Middle());
   std::map<int, Costs> quickest;
   // All take turns, so that whatever else the machine is doing falls on them alike.
   for (int round = 0; round < (effort == Effort::Full ? kRounds : 1); ++round) {
     for (const int count : kCounts) {
-      const std::vector<EnemyBulletParams> volley = Volley(count, game.Middle);
+      const std::vector<EnemyBulletParams> volley = Volley(count, game.Middle());
       Costs& costs = quickest[count];
       costs.Game = std::min(costs.Game, NanosecondsForEachBullet(game, volley));
       costs.Bare = std::min(costs.Bare, NanosecondsForEachBullet(bare, volley));
