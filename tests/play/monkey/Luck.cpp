@@ -30,7 +30,11 @@ void Luck::Step() {
   }
   if (Time::IsStopped() || Whim.Below(kMeanFramesBetweenStrokes) > 0) return;
   if (Fate == Kind::Victory) FellAnEnemy();
-  if (Fate == Kind::Errand && TestGame::HasControl()) RunAnErrand();
+  if (Fate == Kind::None || !TestGame::HasControl()) return;
+
+  const MainManager& run = *MainManager::Instance;
+  if (run.FloorCount == 0 && !run.BossTrainingMode && !run.IsTrial()) return OpenAWindowOfTheBase();
+  if (Fate == Kind::Errand) GoToSomethingUsable();
 }
 
 void Luck::FellAnEnemy() {
@@ -39,12 +43,12 @@ void Luck::FellAnEnemy() {
   if (enemy) enemy->Damage({.DamagePopPos = enemy->Position(), .SetDamagePoint = enemy->EnemyLife + 1});
 }
 
-void Luck::RunAnErrand() {
-  const MainManager& run = *MainManager::Instance;
-  if (run.FloorCount == 0 && !run.BossTrainingMode && !run.IsTrial()) {
-    BaseUIs& base = *BaseUIs::Instance;
-    return Whim.Below(3) == 0 ? base.LifeUpperWindowPop() : base.BossTrainingWindowPop();
-  }
+void Luck::OpenAWindowOfTheBase() {
+  BaseUIs& base = *BaseUIs::Instance;
+  Whim.Below(4) == 0 ? base.LifeUpperWindowPop() : base.BossTrainingWindowPop();
+}
+
+void Luck::GoToSomethingUsable() {
   const Ref<Object> usable = AnyTagged(Whim.Below(2) == 0 ? "AccsessObj" : "AccsesObjOut", Whim);
   if (usable && usable->Parent() != MainManager::Instance->PlayerEquips) {
     PlayerBase::Instance->Self().SetPosition(usable->Position());

@@ -16,7 +16,8 @@ class Luck {
   enum class Kind { None, Victory, Defeat, Errand };
 
   void FellAnEnemy();
-  void RunAnErrand();
+  void OpenAWindowOfTheBase();
+  void GoToSomethingUsable();
 
   Dice Whim;
   Kind Fate;
