@@ -73,7 +73,9 @@ void MainUI::BagHoldsUpdate() {
 }
 
 void MainUI::B_ResultButton_PushDown() {
-  const bool isBusy = AccsessUI::Instance->ButtonPush || PlayerBase::Instance->b_Chargeng;
+  // Under the equip tutorial the bag is the only way on, and no new touch could end a charge.
+  const PlayerBase& player = *PlayerBase::Instance;
+  const bool isBusy = AccsessUI::Instance->ButtonPush || (player.b_Chargeng && player.b_controll_enabled);
   if (MainManager::Instance->b_ControllEnable && !isBusy) StartHold(B_ResultButtonPush);
 }
 

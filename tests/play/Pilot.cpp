@@ -153,7 +153,7 @@ void Pilot::GoAndUse(Object& object) {
 }
 
 bool Pilot::FreeTheHand() {
-  const bool hovers = PlayerBase::Instance->b_Chargeng && MainManager::Instance->b_ControllEnable;
+  const bool hovers = PlayerBase::Instance->b_Chargeng && TestGame::HasControl();
   if (!Hand.IsDown() && !hovers) return false;
   if (!Hand.IsDown()) Hand.Press(TestGame::Field());
   Hand.Lift();

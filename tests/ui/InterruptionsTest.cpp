@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/EnemyBase.h"
+#include "enemies/EnemyManager.h"
 #include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "support/InRun.h"
@@ -97,6 +98,17 @@ TEST(Interruptions, TheAdvertTestStopsTheGameAndBringsItsMusicBack) {
   game.RunSeconds(1);
   EXPECT_TRUE(TestGame::HasControl());
   EXPECT_TRUE(game.Faults.empty());
+}
+
+TEST(Interruptions, TheTutorialOpensTheBagForAnArcherLeftHoveringByAWindow) {
+  TestGame game({.Saved = {{"EquipTutorial", 0}}});
+  game.EnterFloor(1, 1);
+  PlayerBase::Instance->ChargeStart();
+  EnemyManager::Instance->EnemyPool->DestroyChildren();
+  ASSERT_TRUE(game.RunUntil(Time::IsStopped));
+  ASSERT_TRUE(PlayerBase::Instance->b_Chargeng);
+  game.Hold(kBagButton);
+  EXPECT_TRUE(IsShown(kBag));
 }
 
 TEST(Interruptions, TheTutorialLetsAnEmptyBagClose) {
