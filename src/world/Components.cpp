@@ -11,6 +11,7 @@
 #include "world/map/MapLayout.h"
 #include "world/map/MapPointMaker.h"
 #include "world/story/BossLikeness.h"
+#include "world/story/Closeup.h"
 #include "world/story/EndRollCanvas.h"
 #include "world/story/EventManager.h"
 #include "world/story/Oblivex_Effect_Machine.h"
@@ -19,5 +20,5 @@
 void RegisterWorld(ComponentRegistry& registry) {
   registry.Add<AccsessObject, BGSetter, MapLayout, MapManager, MapPointMaker, ObjectRader>();
   registry.Add<TapStartRoot, TitleLogo, ToBeContinuedObj, TutorialSystem>();
-  registry.Add<BossLikeness, EndRollCanvas, EventManager, Oblivex_Effect_Machine, Oblivex_Effect_Vozo>();
+  registry.Add<BossLikeness, Closeup, EndRollCanvas, EventManager, Oblivex_Effect_Machine, Oblivex_Effect_Vozo>();
 }

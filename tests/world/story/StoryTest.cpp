@@ -6,6 +6,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/widgets/UiImage.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -100,6 +101,15 @@ TEST(Arrival, WithoutThemZezaFallsAndTheOblivexIsLeft) {
     ASSERT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
     EXPECT_TRUE(MainManager::Instance->DropItemPool->Children()[0]->Require<WeaponMods>()->IsOblivex());
   }
+}
+
+TEST(Arrival, TheCloseupOfTheTwoFitsALandscapeScreen) {
+  TestGame game({.ScreenSize = Screens::kLandscape});
+  Arrive(game, kNoGreenGem);
+  game.RunSeconds(23);
+  const Ref<Object> closeup = Scene::FindByName("Event_Zeza")->Require("Vigil");
+  ASSERT_TRUE(closeup->IsActive());
+  EXPECT_TRUE(Camera::Main()->View().Contains(closeup->Position() + Vec2{0, closeup->Scale().Y}));
 }
 
 TEST(Endings, TheBadOneStopsTheClockAndLeadsHomeWithNoStaffRoll) {
