@@ -88,6 +88,19 @@ TEST(Interruptions, TheDevelopersPanelLeavesAnEventAlone) {
   EXPECT_TRUE(TestGame::HasControl());
 }
 
+TEST(Interruptions, ItemsThatAreClearedAsAHoldEndsAreNotCompared) {
+  TestGame game(kDevelop);
+  InRun::EnterQuietFloor(game);
+  InRun::DropItem(game, 0);
+  game.RunSeconds(0.2f);
+  game.Press(TestGame::MiddleOf(kUseButton));
+  ASSERT_TRUE(AccsessUI::Instance->ButtonPush);
+  ConfigHolder::Instance->FillButtonSubmitTime = Clock::kStep;
+  TestGame::At("DeveloperTools")->Send("DebugItemAllDelete");
+  game.Run();
+  EXPECT_FALSE(AccsessUI::Instance->EquipWindowEnabled);
+}
+
 TEST(Interruptions, TheAdvertTestStopsTheGameAndBringsItsMusicBack) {
   TestGame game(kDevelop);
   game.EnterFloor(1, 1);

@@ -8,6 +8,7 @@
 #include "platform/widgets/UiText.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
+#include "ui/AccsessUI.h"
 #include "ui/ContinueWindow.h"
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
@@ -59,7 +60,11 @@ void DebugButton::DebugItemPop() { DropItemAtPlayer(0, 0); }
 void DebugButton::DebugItemPop_High() { DropItemAtPlayer(1, 200); }
 
 void DebugButton::DebugItemAllDelete() {
-  if (IsInPlay()) MainManager::Instance->DropItemPoolReset();
+  if (!IsInPlay()) return;
+  MainManager::Instance->DropItemPoolReset();
+
+  // They last until the frame ends, and a hold could still pick one up.
+  AccsessUI::Instance->AccsessReset();
 }
 
 void DebugButton::RandomAreaLv() {
