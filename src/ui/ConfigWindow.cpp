@@ -138,8 +138,9 @@ void MainUI::SettingReload() {
 
 void MainUI::LanguageTextSet() {
   const Language language = ConfigHolder::Instance->setlanguage;
-  if (language == Language::Japanese || language == Language::English)
+  if (language == Language::Japanese || language == Language::English) {
     LanguageSettingText->Text = LanguageName(language);
+  }
 }
 
 void MainUI::SettingToggled() {

@@ -109,8 +109,9 @@ void Hunter::Stalk(Route& route) {
   ChooseQuarry();
   if (Quarry) {
     const auto suits = [](Vec2 place) { return static_cast<bool>(MarkFrom(place).Enemy); };
-    if (route.Plan(PlayerBase::Instance->Position(), Quarry->Position(), ReachFor(*Quarry) * kStanceShare, suits))
+    if (route.Plan(PlayerBase::Instance->Position(), Quarry->Position(), ReachFor(*Quarry) * kStanceShare, suits)) {
       return;
+    }
   }
   Approach(route);
 }

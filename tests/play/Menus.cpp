@@ -119,8 +119,9 @@ void Menus::ScrollBag(float pixels) {
   const Vec2 stroke{std::clamp(pixels, -longest, longest), 0};
   const Vec2 start = view.Centre() - stroke / 2;
   Hand.Press(start);
-  for (int frame = 1; frame <= kScrollFrames; ++frame)
+  for (int frame = 1; frame <= kScrollFrames; ++frame) {
     Hand.MoveTo(start + stroke * static_cast<float>(frame) / kScrollFrames);
+  }
   Hand.Rest(kScrollFrames);
   Hand.Lift();
   Hand.Rest(kScrollFrames);

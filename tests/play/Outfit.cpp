@@ -80,8 +80,9 @@ Outfit::Shot Outfit::ChargeShot(int level) { return ShotOf(FocusOf(*PlayerBase::
 
 Ref<Object> Outfit::BestFind(bool evenIfWorse) {
   Set worn;
-  for (size_t slot = 0; slot < worn.size(); ++slot)
+  for (size_t slot = 0; slot < worn.size(); ++slot) {
     worn[slot] = MainUI::Instance->OldEquip(slot)->Get<WeaponMods>().Get();
+  }
   if (worn[0]->IsOblivex()) return nullptr;
 
   Ref<Object> best;

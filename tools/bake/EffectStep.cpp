@@ -100,8 +100,9 @@ class Effect {
   }
 
   Wave Finished() const {
-    if (Frames == 0 || Pitch == 0 || Slowest == 0)
+    if (Frames == 0 || Pitch == 0 || Slowest == 0) {
       throw std::runtime_error("length, pitch and slowest must be above 0");
+    }
     Wave sound = Mix;
     sound.Resize(Frames);
     sound.Normalize(kWorkingLevel);

@@ -121,8 +121,9 @@ std::vector<Sheet> PlanSheets(const std::vector<Picture>& pictures) {
 void PublishSheet(Bake& bake, const Sheet& sheet, const std::vector<Picture>& pictures) {
   std::ostringstream inputs;
   inputs << sheet.Layout.Width << ' ' << sheet.Layout.Height << ' ';
-  for (const AtlasPage::Cell& cell : sheet.Layout.Cells)
+  for (const AtlasPage::Cell& cell : sheet.Layout.Cells) {
     inputs << pictures[cell.Picture].Key << ' ' << ToText(cell.Place);
+  }
   const Path packed = bake.Cached(inputs.str(), ".lz4", [&](const Path& file) {
     Bitmap bitmap(sheet.Layout.Width, sheet.Layout.Height);
     for (const AtlasPage::Cell& cell : sheet.Layout.Cells) {

@@ -110,12 +110,14 @@ void SdlHost::HandlePointer(const SDL_Event& event) const {
 
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.button == SDL_BUTTON_LEFT) {
         input.FingerDown(kMouseFinger, mouseAt(event.button.x, event.button.y));
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK)
+      if (event.motion.state & SDL_BUTTON_LMASK) {
         input.FingerMove(kMouseFinger, mouseAt(event.motion.x, event.motion.y));
+      }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.FingerUp(kMouseFinger, mouseAt(event.button.x, event.button.y));

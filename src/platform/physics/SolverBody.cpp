@@ -64,8 +64,9 @@ void SolverBody::AddOutline(std::span<const Vec2> corners, float friction) {
 
 bool SolverBody::Follow(const Affine& transform, float degrees) {
   const float radians = degrees * kRadiansPerDegree;
-  if (transform.Origin != Position() || radians != Body->GetAngle())
+  if (transform.Origin != Position() || radians != Body->GetAngle()) {
     Body->SetTransform(ToSolver(transform.Origin), radians);
+  }
 
   const Affine scaling{Rotated(transform.AxisX, -degrees), Rotated(transform.AxisY, -degrees), {}};
   if (Distance(scaling.AxisX, Scaling.AxisX) + Distance(scaling.AxisY, Scaling.AxisY) < kSameScale) return false;

@@ -8,7 +8,7 @@ constexpr size_t kMostQuadsPassed = 96;
 /// Eight corners, and one more for each edge of the rectangle that cuts them.
 constexpr size_t kMostPolygonCorners = 12;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lrint(channel * 255)); }
 
 /// A vertex that still lacks its position and texel.
 DrawList::Vertex Painted(const Paint& paint, bool solid) {

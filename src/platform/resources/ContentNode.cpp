@@ -100,8 +100,9 @@ const ContentNode& ContentNode::At(std::string_view key) const {
 
 void ContentNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
   for (const ContentNode& entry : Map()) {
-    if (std::find(keys.begin(), keys.end(), entry.Key) == keys.end())
+    if (std::find(keys.begin(), keys.end(), entry.Key) == keys.end()) {
       entry.Fail(Concat("unknown key '", entry.Key, "'"));
+    }
   }
 }
 

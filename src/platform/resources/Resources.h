@@ -42,8 +42,9 @@ void ReleaseUnused();
 template <class T>
 Asset<T> Find(std::string_view path) {
   ResourceCache::Shelf& shelf = ResourceCache::Current().Shelves[TypeName<T>()];
-  if (const auto found = shelf.find(path); found != shelf.end())
+  if (const auto found = shelf.find(path); found != shelf.end()) {
     return std::static_pointer_cast<const T>(found->second);
+  }
   Asset<T> asset = T::Load(path);
   if (asset) shelf.emplace(path, asset);
   return asset;

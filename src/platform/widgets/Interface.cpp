@@ -50,6 +50,7 @@ const Font& Interface::Typeface(bool bold) {
 
 void Interface::SortCanvases() {
   const auto behind = [](const Canvas* a, const Canvas* b) { return a->Order < b->Order; };
-  if (!std::is_sorted(Canvases.begin(), Canvases.end(), behind))
+  if (!std::is_sorted(Canvases.begin(), Canvases.end(), behind)) {
     std::stable_sort(Canvases.begin(), Canvases.end(), behind);
+  }
 }

@@ -69,8 +69,9 @@ TEST(GlyphCache, StaysBoundedWhileAWindowIsResized) {
   GlyphCache cache;
   for (int size = 20; size < 160; ++size) {
     cache.BeginFrame();
-    for (char32_t code = U'あ'; code < U'あ' + 12; ++code)
+    for (char32_t code = U'あ'; code < U'あ' + 12; ++code) {
       cache.Get({&Interface::Current().Typeface(false), code, size});
+    }
   }
   EXPECT_LE(cache.Atlas().Height(), 2048);
 }

@@ -69,8 +69,9 @@ void Referee::CheckWindows() {
   const bool isRunning = TestGame::HasControl() || !Time::IsStopped();
   const auto window = isRunning ? std::find_if(kWindows.begin(), kWindows.end(), Windows::IsShown) : kWindows.end();
   const bool isUnder = window != kWindows.end();
-  if (std::exchange(WasRunningUnderWindow, isUnder))
+  if (std::exchange(WasRunningUnderWindow, isUnder)) {
     Expect(!isUnder, "the game goes on under ", isUnder ? *window : "");
+  }
 }
 
 void Referee::CheckSave(MemoryStorage files) const {
