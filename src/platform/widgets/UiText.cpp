@@ -59,6 +59,7 @@ void UiText::Describe(Schema<UiText>& schema) {
       .Field("Bold", &UiText::Bold)
       .Field("Color", &UiText::Color)
       .Field("Align", &UiText::Align)
+      .Field("Wrap", &UiText::Wrap)
       .Field("Columns", &UiText::Columns)
       .Field("LineHeight", &UiText::LineHeight)
       .Field("LetterSpacing", &UiText::LetterSpacing)
@@ -75,6 +76,7 @@ const TextLayout& UiText::LaidOutIn(Vec2 box) {
                           .MinSize = MinSize,
                           .LineHeight = LineHeight,
                           .LetterSpacing = LetterSpacing,
+                          .Wrap = Wrap,
                           .Columns = std::max(Columns, 1)};
   if (format != LaidOutFormat || Text != LaidOutText) {
     Lines.Arrange(Text, format);

@@ -20,6 +20,7 @@ class UiText : public Widget {
 
   /// As fractions from the lower left: [0, 1] starts at the top left.
   Vec2 Align{0.5f, 0.5f};
+  bool Wrap = false;
 
   /// The lines are shared out among this many columns.
   int Columns = 1;

@@ -42,15 +42,24 @@ TEST(RichText, ATextTypedByteByByteShowsNoPieceOfATagOrACharacter) {
   EXPECT_EQ(Visible("1 < 2 <color=#12>"), U"1 < 2 <color=#12>");
 }
 
-TEST(TextLayout, BreaksLinesOnlyWhereTheTextDoes) {
+TEST(TextLayout, BreaksLinesWhereEachLanguageAllows) {
   const Sandbox sandbox;
-  const TextFormat format{.Face = &Interface::Current().Typeface(false), .Box = {85, 60}, .Size = 20};
+  const TextFormat format{.Face = &Interface::Current().Typeface(false), .Box = {85, 200}, .Size = 20, .Wrap = true};
+  const std::pair<std::string, std::u32string> cases[] = {
+      {"hold to confirm", U"holdto|confirm"},
+      {"MMMMMM", U"MMMM|MM"},
+      {"あいうえおか", U"あいうえ|おか"},
+      {"あいうえ。お", U"あいう|え。お"},
+      {"あいう「え」", U"あいう|「え」"},
+      {"あいチャージ", U"あい|チャージ"},
+      {"a\nb\n", U"a|b"},
+  };
   TextLayout layout;
-  layout.Arrange("hold to confirm", format);
-  EXPECT_EQ(Lines(layout), U"holdtoconfirm");
-  layout.Arrange("a\n\nb\n", format);
-  EXPECT_EQ(Lines(layout), U"a|b");
-  EXPECT_TRUE(layout.Fits(format.Box)) << "a last line break adds no line";
+  for (const auto& [text, lines] : cases) {
+    layout.Arrange(text, format);
+    EXPECT_EQ(Lines(layout), lines) << text;
+    EXPECT_TRUE(layout.Fits(format.Box)) << text;
+  }
 }
 
 TEST(TextLayout, ShrinksToFitButNotBelowItsLeastSize) {

@@ -9,7 +9,20 @@ constexpr float kMiddleHeight = 0.37f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kFitTolerance = 0.01f;
 
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．・：；？！ー～…‥々）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]%";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【〔〈《([";
+
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000'; }
+
+/// Japanese has no spaces: a line may end after nearly any of its characters.
+bool IsJapanese(char32_t code) { return code >= U'\u2e80'; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
+  if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
+  return IsSpace(before) || IsJapanese(before) || IsJapanese(after);
+}
 
 float ColumnWidth(const TextFormat& format) { return format.Box.X / static_cast<float>(format.Columns); }
 
@@ -41,10 +54,18 @@ float TextLayout::Advance(size_t index, const TextFormat& format) const {
 
 TextLayout::Line TextLayout::TakeLine(size_t begin, const TextFormat& format) const {
   Line line{begin, begin, 0};
+  std::optional<Line> lastBreak;
   float pen = 0;
   for (; line.End < Chars.size() && Chars[line.End].Code != U'\n'; ++line.End) {
+    const char32_t code = Chars[line.End].Code;
+    const bool isFirst = line.End == begin;
+    if (!isFirst && MayBreakBetween(Chars[line.End - 1].Code, code)) lastBreak = line;
+
     pen += Advance(line.End, format);
-    if (!IsSpace(Chars[line.End].Code)) line.Width = pen - format.LetterSpacing;
+    if (IsSpace(code)) continue;
+    const float width = pen - format.LetterSpacing;
+    if (format.Wrap && !isFirst && width > ColumnWidth(format)) return lastBreak.value_or(line);
+    line.Width = width;
   }
   return line;
 }
@@ -56,7 +77,8 @@ void TextLayout::BreakLines(const TextFormat& format) {
     const Line line = TakeLine(next, format);
     Lines.push_back(line);
     Measured.X = std::max(Measured.X, line.Width);
-    next = line.End + 1;
+    const bool endsAtNewline = line.End < Chars.size() && Chars[line.End].Code == U'\n';
+    next = line.End + (endsAtNewline ? 1 : 0);
   }
   Rows = (Lines.size() + format.Columns - 1) / format.Columns;
   Measured.X += format.Box.X - ColumnWidth(format);

@@ -18,12 +18,13 @@ struct TextFormat {
   float MinSize = 0;     ///< Above 0, the text shrinks as far as this to fit the box.
   float LineHeight = 1;  ///< In ems.
   float LetterSpacing = 0;
+  bool Wrap = false;
   int Columns = 1;
 
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
-/// A text placed in a box, line by line as it is written. It keeps its storage from one text to the next.
+/// A text broken into lines and placed in a box. It keeps its storage from one text to the next.
 class TextLayout {
  public:
   struct Glyph {
