@@ -36,9 +36,12 @@ std::vector<Floor> Tour() {
 /// From the choice of a card until the floor is open and the pictures that it shows are with the driver. In play
 /// this is the work of three frames, behind the wipe.
 double BuildMilliseconds(TestGame& game, OffscreenDisplay& display, const Floor& floor) {
-  // The camera finds the archer on the floor before; then what was left there is let go, as the cards' window does.
+  // The camera finds the archer on the floor before; then the cards' window's share is done as it does it.
   game.RunSeconds(kSecondsOnAFloor);
+  MainManager::Instance->AreaCount = floor.Area;
+  MainManager::Instance->FloorCount = floor.Number;
   Resources::ReleaseUnused();
+  MapManager::Instance->ExpectFloor();
   display.Draw(game.Platform);
   display.LoadAhead();
   return MillisecondsOf([&] {

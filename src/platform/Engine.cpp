@@ -91,4 +91,5 @@ void Engine::Compose(RenderFrame& frame) {
   Own->Visuals.Compose(frame);
   Own->Canvases.Draw(frame.Overlay);
   Own->Sprites.ListLoaded(frame.Held);
+  Own->Sprites.ListExpected(frame.Expected);
 }

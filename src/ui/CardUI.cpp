@@ -48,6 +48,7 @@ void CardUI::OnCreate() {
 
 void CardUI::OnEnable() {
   Resources::ReleaseUnused();
+  MapManager::Instance->ExpectFloor();
   if (IsBossFloor() || MainManager::Instance->FloorCount == 1) BGMPool::Instance->AllBGMEnd(true, kMusicFade);
   PlayerBase::Instance->OrbitReset();
   ObjectRader::Instance->MakerSet(false);

@@ -44,6 +44,9 @@ class MapManager : public Component {
 
   static void Describe(Schema<MapManager>& schema);
 
+  /// Has the large pictures of the floor that the run's counters name loaded, one a frame, before it is built.
+  void ExpectFloor() const;
+
   /// Builds the floor that the run's counters name, over the next two frame ends.
   void MapInstance(const FloorParameters& card);
 

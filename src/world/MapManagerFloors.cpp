@@ -12,6 +12,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteIndex.h"
 #include "platform/scene/Scene.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
@@ -107,6 +108,19 @@ bool MapManager::IsNormalFloor() const {
   return MainManager::Instance->FloorCount != BossFloor && MainManager::Instance->AreaCount < MainManager::kLastArea;
 }
 
+void MapManager::ExpectFloor() const {
+  const int area = MainManager::Instance->AreaCount;
+  std::vector<std::string> patterns{Concat("BG_Material/Area", area, "_*"), Concat("Terrain/Area", area, "/*")};
+  if (!IsNormalFloor()) patterns.push_back(Concat("Sprite/BossHall/Area", area, "*"));
+  if (area == MainManager::kLastArea) patterns.emplace_back("Sprite/BossHall/TimeMachine/*");
+
+  std::vector<Asset<Sprite>> sprites;
+  for (const std::string& pattern : patterns) {
+    for (Asset<Sprite>& sprite : Resources::LoadMatching<Sprite>(pattern)) sprites.push_back(std::move(sprite));
+  }
+  SpriteIndex::Current().Expect(std::move(sprites));
+}
+
 void MapManager::MapInstance(const FloorParameters& card) {
   isMapInstanting = true;
   MainUI::Instance->LoadingIconSet(true);
@@ -152,6 +166,7 @@ Routine MapManager::BuildFloor(FloorParameters card) {
 }
 
 void MapManager::OpenFloor() {
+  SpriteIndex::Current().Expect({});
   EnemyManager::Instance->EnemyDestroyWait = true;
   FrameRateChecker::Instance->BossTimerReset();
   MainUI::Instance->LoadingIconSet(false);

@@ -37,4 +37,7 @@ struct RenderFrame {
 
   /// The baked textures that the game holds, seen or not: what later frames may show.
   std::vector<const Texture*> Held;
+
+  /// Those that the game is about to show.
+  std::vector<const Texture*> Expected;
 };

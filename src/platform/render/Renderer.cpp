@@ -47,7 +47,7 @@ void Renderer::Draw(const RenderFrame& frame) {
   Gl->Textures.EndFrame();
 }
 
-bool Renderer::LoadAhead(const RenderFrame& frame) { return Gl->Textures.KeepReady(frame.Held); }
+bool Renderer::LoadAhead(const RenderFrame& frame) { return Gl->Textures.KeepReady(frame.Held, frame.Expected); }
 
 void Renderer::Finish() { glFinish(); }
 

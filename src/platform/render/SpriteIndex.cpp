@@ -86,3 +86,8 @@ std::vector<std::string> SpriteIndex::List(std::string_view folder) const {
   }
   return paths;
 }
+
+void SpriteIndex::ListExpected(std::vector<const Texture*>& textures) const {
+  textures.clear();
+  for (const Asset<Sprite>& sprite : Expected) textures.push_back(sprite->Atlas.get());
+}

@@ -16,6 +16,12 @@ class SpriteIndex : public Service<SpriteIndex> {
   /// Replaces `textures` with those of all the sprites that are held.
   void ListLoaded(std::vector<const Texture*>& textures) const;
 
+  /// Names the sprites that the game is about to show, in place of those named before, for loading ahead.
+  void Expect(std::vector<Asset<Sprite>> sprites) { Expected = std::move(sprites); }
+
+  /// Replaces `textures` with those of the expected sprites.
+  void ListExpected(std::vector<const Texture*>& textures) const;
+
  private:
   struct Page {
     /// Its line of the index, after the first word.
@@ -35,4 +41,5 @@ class SpriteIndex : public Service<SpriteIndex> {
   std::string Text;
   std::vector<Page> Pages;
   std::map<std::string_view, Entry> Entries;
+  std::vector<Asset<Sprite>> Expected;
 };

@@ -54,11 +54,15 @@ void TextureCache::Bind(int unit, const Texture* texture) {
   Upload(source);
 }
 
-bool TextureCache::KeepReady(std::span<const Texture* const> textures) {
+bool TextureCache::KeepReady(std::span<const Texture* const> held, std::span<const Texture* const> expected) {
   const Texture* lacking = nullptr;
-  for (const Texture* texture : textures) {
-    if (!IsAtlas(*texture) || BytesOfCopy(*texture) > kMostBytesKeptReady) continue;
+  const auto keep = [&](const Texture* texture) {
     if (!Renew(*texture) && !lacking) lacking = texture;
+  };
+  for (const Texture* texture : expected) keep(texture);
+  for (const Texture* texture : held) {
+    // Between floors nothing is fought, and the small atlases may give up their room.
+    if (expected.empty() && IsAtlas(*texture) && BytesOfCopy(*texture) <= kMostBytesKeptReady) keep(texture);
   }
   if (!lacking || !PictureFile::Prepare(*lacking)) return false;
   Bind(0, lacking);

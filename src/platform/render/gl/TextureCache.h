@@ -14,8 +14,9 @@ class TextureCache {
   /// Null binds a transparent texture.
   void Bind(int unit, const Texture* texture);
 
-  /// Keeps the copies of the small atlases among these, seen or not, and makes one that lacks. False if it made none.
-  bool KeepReady(std::span<const Texture* const> textures);
+  /// Keeps the copies of all `expected` or, with none, of the small atlases among `held`, seen or not, and makes one
+  /// that lacks. False if it made none.
+  bool KeepReady(std::span<const Texture* const> held, std::span<const Texture* const> expected);
 
   void EndFrame();
 
