@@ -95,6 +95,21 @@ TEST_F(BakeTest, APictureIsLoadedBeforeItIsSeenAndADamagedOneIsNamed) {
   EXPECT_THAT([&] { display->Draw(*Game); }, ThrowsMessage<ContentError>(HasSubstr("Atlas0.lz4")));
 }
 
+TEST_F(BakeTest, APictureSetApartHasATextureOfItsOwnAndIsLoadedOnlyWhenSeen) {
+  std::string sheet = kSheet;
+  Write("Art/Sheet.svg", sheet.insert(sheet.find(" fill="), R"( data-apart="true")"));
+  Open("Flag: {active: false, SpriteRenderer: {Picture: Art/Flag}}");
+  std::optional<OffscreenDisplay> display(std::in_place, kSize);
+  display->Draw(*Game);
+  for (int frame = 0; frame < 3; ++frame) display->LoadAhead();
+
+  const Path texture = Folder / "out/Textures/Art/Flag.lz4";
+  ASSERT_TRUE(exists(texture));
+  resize_file(texture, file_size(texture) / 2);
+  Scene::Root().Require("Flag")->SetActive(true);
+  EXPECT_THAT([&] { display->Draw(*Game); }, ThrowsMessage<ContentError>(HasSubstr("Flag.lz4")));
+}
+
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
   Write("Art/Sheet.svg", kSheet);
   Write("Old/Note.yaml", "a: 1");
@@ -132,6 +147,7 @@ TEST_F(BakeTest, NamesTheFileAndLineOfAFault) {
       {"<svg>\n<g></svg>", "Bad.svg:2: mismatched tag"},
       {"<svg>\n\n<svg id='A' width='4'/></svg>", "Bad.svg:3: a sprite needs"},
       {"<svg width='4' height='4' data-pivot='middle'/>", "Bad.svg:1: data-pivot"},
+      {"<svg width='4' height='4' data-apart='yes'/>", "Bad.svg:1: data-apart"},
       {"<svg><svg id='A' width='4' height='4'/>\n<svg id='A' width='4' height='4'/></svg>", "Bad.svg:2: the sprite A"}};
   for (const auto& [text, message] : cases) {
     Write("Bad.svg", text);

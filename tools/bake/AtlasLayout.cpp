@@ -56,9 +56,7 @@ void Add(std::vector<AtlasPage>& pages, std::span<const AtlasPage::Cell> group) 
     for (size_t i = 0; i < group.size(); ++i) Add(pages, group.subspan(i, 1));
   } else {
     // A picture larger than a page gets one of its own size.
-    fresh.Cells.push_back(group.front());
-    Put(fresh, fresh.Cells.front(), 0, 0);
-    pages.insert(pages.begin(), std::move(fresh));
+    pages.insert(pages.begin(), PageOfItsOwn(group.front()));
   }
 }
 
@@ -79,6 +77,12 @@ bool IsLarge(std::span<const AtlasPage::Cell> group) {
 }
 
 }  // namespace
+
+AtlasPage PageOfItsOwn(const AtlasPage::Cell& cell) {
+  AtlasPage page{0, 0, {cell}};
+  Put(page, page.Cells.front(), 0, 0);
+  return page;
+}
 
 std::vector<AtlasPage> LayOutAtlases(const std::vector<std::vector<AtlasPage::Cell>>& groups) {
   std::vector<AtlasPage> pages;

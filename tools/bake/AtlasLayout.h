@@ -19,6 +19,9 @@ struct AtlasPage {
   std::vector<Cell> Cells;
 };
 
+/// A page that holds one cell alone.
+AtlasPage PageOfItsOwn(const AtlasPage::Cell& cell);
+
 /// Lays out groups of cells, of which only the sizes are known yet, on as many pages as they need. Small groups share
 /// pages, in their order, so that what is drawn together lies together; a large group has pages to itself.
 std::vector<AtlasPage> LayOutAtlases(const std::vector<std::vector<AtlasPage::Cell>>& groups);

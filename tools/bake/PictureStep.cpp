@@ -41,6 +41,7 @@ struct Sheet {
   std::string Wrap;
   int Padding = 0;
   AtlasPage Layout;
+  bool Apart = false;
 };
 
 std::vector<Picture> ListPictures(const Bake& bake, const std::map<Path, SvgFile>& files) {
@@ -108,6 +109,10 @@ std::vector<Sheet> PlanSheets(const std::vector<Picture>& pictures) {
                         AtlasPage{cell.Place.Width, cell.Place.Height, {cell}}});
       continue;
     }
+    if (picture.Source->Apart && cell.Place.Width > 0) {
+      sheets.push_back({"Textures/" + picture.Name + ".lz4", "none", kAtlasGrid, PageOfItsOwn(cell), true});
+      continue;
+    }
     if (std::exchange(groupFile, picture.File) != picture.File) groups.emplace_back();
     groups.back().push_back(cell);
   }
@@ -156,7 +161,7 @@ std::string Index(const std::vector<Sheet>& sheets, const std::vector<Picture>& 
   std::ostringstream index;
   for (const Sheet& sheet : sheets) {
     index << "texture " << std::quoted(sheet.File) << ' ' << sheet.Layout.Width << ' ' << sheet.Layout.Height << ' '
-          << sheet.Wrap << '\n';
+          << sheet.Wrap << (sheet.Apart ? " apart" : "") << '\n';
     for (const AtlasPage::Cell& cell : sheet.Layout.Cells) Describe(index, pictures[cell.Picture], cell.Place);
   }
   return index.str();

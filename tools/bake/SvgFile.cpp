@@ -78,6 +78,12 @@ void ReadOptions(const Element& element, SvgSprite& sprite) {
     sprite.Wrap = wrap->second;
     if (sprite.Wrap != "x" && sprite.Wrap != "xy") throw std::runtime_error(element.Place + ": data-wrap is x or xy");
   }
+  if (const auto apart = element.Attributes.find("data-apart"); apart != element.Attributes.end()) {
+    if (apart->second != "true" && apart->second != "false") {
+      throw std::runtime_error(element.Place + ": data-apart is true or false");
+    }
+    sprite.Apart = apart->second == "true";
+  }
 }
 
 SvgSprite ReadSprite(const Element& element, const Element& root) {

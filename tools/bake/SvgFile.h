@@ -28,6 +28,9 @@ struct SvgSprite {
   /// "x" or "xy" for a tiling texture of its own, "none" for a sprite in an atlas.
   std::string Wrap = "none";
 
+  /// On a texture of its own, which the game loads only while it shows this sprite.
+  bool Apart = false;
+
   /// Where its element begins and ends in the file's text.
   size_t Begin = 0;
   size_t End = 0;

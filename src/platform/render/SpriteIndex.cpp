@@ -25,8 +25,10 @@ std::shared_ptr<const Texture> ReadTexture(std::string_view line) {
   std::string file, wrap;
   int width = 0, height = 0;
   CheckRead(words >> std::quoted(file) >> width >> height >> wrap, line);
+  std::string apart;
+  words >> apart;
   using enum Texture::Wrap;
-  return std::make_shared<Texture>(file, width, height, wrap == "xy" ? XY : wrap == "x" ? X : None);
+  return std::make_shared<Texture>(file, width, height, wrap == "xy" ? XY : wrap == "x" ? X : None, apart == "apart");
 }
 
 Sprite ReadSprite(std::string_view line) {

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-Texture::Texture(std::string file, int width, int height, Wrap wrap)
-    : Path(std::move(file)), Columns(width), Rows(height), Repeat(wrap) {}
+Texture::Texture(std::string file, int width, int height, Wrap wrap, bool apart)
+    : Path(std::move(file)), Columns(width), Rows(height), Repeat(wrap), Apart(apart) {}
 
 Texture::Texture(int width, int height) : Columns(width), Rows(height), Memory(width * height) {}
 

@@ -32,8 +32,9 @@ class Texture {
   /// Which axes repeat; the others stretch their edge texels.
   enum class Wrap { None, X, XY };
 
-  /// A file of the baked content: rows of `Pixel`s from the top down, packed with LZ4.
-  Texture(std::string file, int width, int height, Wrap wrap = Wrap::None);
+  /// A file of the baked content: rows of `Pixel`s from the top down, packed with LZ4. One that the bake set `apart`
+  /// holds a single large picture.
+  Texture(std::string file, int width, int height, Wrap wrap = Wrap::None, bool apart = false);
 
   /// A transparent image in memory, to be filled with `Write`.
   Texture(int width, int height);
@@ -50,6 +51,7 @@ class Texture {
   int Width() const { return Columns; }
   int Height() const { return Rows; }
   Wrap Wrapping() const { return Repeat; }
+  bool IsApart() const { return Apart; }
 
   /// Empty for an image in memory.
   const std::string& File() const { return Path; }
@@ -63,6 +65,7 @@ class Texture {
   int Columns;
   int Rows;
   Wrap Repeat = Wrap::None;
+  bool Apart = false;
   std::vector<Pixel> Memory;
   std::shared_ptr<int> Changes = std::make_shared<int>(0);
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/Interface.h"
 
+#include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/Canvas.h"
@@ -28,7 +29,7 @@ void Interface::BeginFrame() {
 
 void Interface::Draw(DrawList& list) {
   SortCanvases();
-  Surface surface{list};
+  Surface surface{list, {{}, Screen::Size()}};
   for (const Canvas* canvas : Canvases) Layout::Draw(canvas->Self(), Layout::OnScreen(canvas->Self()), surface);
   list.SetClip({});
 }

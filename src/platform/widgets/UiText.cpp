@@ -68,6 +68,15 @@ void UiText::Describe(Schema<UiText>& schema) {
       .Field("OutlineColor", &UiText::OutlineColor);
 }
 
+bool UiText::MayShowIn(const Placement& placement, const Surface& surface) const {
+  const float edge = Outline + std::max(std::abs(Shadow.X), std::abs(Shadow.Y));
+  const Rect ink = Lines.Ink();
+  const Vec2 corner = placement.Area.Min;
+  const Rect drawn =
+      placement.Transform.Bounds({corner + ink.Min - Vec2{edge, edge}, corner + ink.Max + Vec2{edge, edge}});
+  return drawn.Overlaps(surface.Seen) && (!placement.Clip || drawn.Overlaps(*placement.Clip));
+}
+
 const TextLayout& UiText::LaidOutIn(Vec2 box) {
   const TextFormat format{.Face = &Interface::Current().Typeface(Bold),
                           .Box = box,
@@ -89,6 +98,7 @@ const TextLayout& UiText::LaidOutIn(Vec2 box) {
 void UiText::Draw(const Placement& placement, Surface& surface) {
   if (Text.empty() || Color.A <= 0) return;
   const auto glyphs = LaidOutIn(placement.Area.Size()).Glyphs();
+  if (!MayShowIn(placement, surface)) return;
   const GlyphStamp stamp(placement, surface, *LaidOutFormat.Face, Lines.Size());
 
   // The dark edge fades faster than the letters, or it would show through them.

@@ -43,6 +43,9 @@ class UiText : public Widget {
  private:
   void Draw(const Placement& placement, Surface& surface) override;
 
+  /// False when no glyph of it could reach the screen, so that the cache is not asked for them.
+  bool MayShowIn(const Placement& placement, const Surface& surface) const;
+
   TextLayout Lines;
   std::string LaidOutText;
   TextFormat LaidOutFormat;

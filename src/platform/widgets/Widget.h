@@ -28,6 +28,9 @@ struct Placement {
 struct Surface {
   DrawList& List;
 
+  /// The part of the list's plane that reaches the screen.
+  Rect Seen;
+
   /// Screen pixels to one unit of the list's plane.
   float PixelScale = 1;
 };

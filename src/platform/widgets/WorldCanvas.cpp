@@ -9,6 +9,6 @@ void WorldCanvas::Describe(Schema<WorldCanvas>& schema) {
 
 void WorldCanvas::Draw(DrawList& list, const WorldView& view) const {
   const Affine toWorld = Self().Parent()->DrawnTransform() * Affine::From({}, 0, Vec2{1, 1} / kPixelsPerUnit);
-  Surface surface{list, 1 / view.PixelSize};
+  Surface surface{list, view.Area, 1 / view.PixelSize};
   Layout::Draw(Self(), Layout::Within({.Transform = toWorld, .InWorld = true}, Self()), surface);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/RenderFrame.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/text/TextLayout.h"
 #include "support/Sandbox.h"
@@ -83,6 +84,51 @@ TEST(GlyphCache, StaysBoundedWhileAWindowIsResized) {
     }
   }
   EXPECT_LE(cache.Atlas().Height(), 2048);
+}
+
+TEST(UiText, AsksForNoGlyphsOutOfSight) {
+  Sandbox box(R"(
+Eye: {Camera: {OrthographicSize: 1}}
+Sign: {position: [0, 0.5], children: {Board: {WorldCanvas: {}, children: {Words: {UiText: {Text: Here, Size: 40}}}}}}
+FarSign: {position: [0, 5], children: {Board: {WorldCanvas: {}, children: {Words: {UiText: {Text: Away, Size: 40}}}}}}
+Screen:
+  Canvas: {}
+  children:
+    Title: {UiRect: {Size: [300, 60]}, UiText: {Text: Seen, Size: 40}}
+    Below: {UiRect: {Anchor: [0.5, 0], Position: [0, -300], Size: [300, 60]}, UiText: {Text: Below, Size: 40}}
+    View:
+      UiRect: {Position: [0, 300], Size: [300, 100]}
+      UiScrollView: {Content: Row}
+      children:
+        Row:
+          UiRect: {Anchor: [0, 1], Size: [900, 100]}
+          children:
+            Near: {UiRect: {Anchor: [0, 0.5], Position: [100, 0], Size: 100}, UiText: {Text: Near, Size: 40}}
+            Far: {UiRect: {Anchor: [0, 0.5], Position: [700, 0], Size: 100}, UiText: {Text: Far, Size: 40}}
+)");
+  const auto glyphsDrawn = [&] {
+    box.Run();
+    RenderFrame frame;
+    box.Platform.Compose(frame);
+    size_t quads = 0;
+    for (const DrawList* list : {&frame.World, &frame.Overlay}) {
+      for (const DrawList::Batch& batch : list->Batches()) {
+        if (batch.Source == &Interface::Current().Glyphs.Atlas()) quads += batch.Quads.size();
+      }
+    }
+    return quads;
+  };
+  const size_t all = glyphsDrawn();
+  for (const char* hidden : {"FarSign", "Screen/Below", "Screen/View/Row/Far"}) {
+    Scene::Root().Require(hidden)->SetActive(false);
+  }
+  EXPECT_EQ(glyphsDrawn(), all);
+
+  Scene::Root().Require("Screen/View/Row/Near")->SetActive(false);
+  EXPECT_LT(glyphsDrawn(), all) << "the text in the scroll view's window is drawn";
+  Scene::Root().Require("Sign")->SetActive(false);
+  Scene::Root().Require("Screen/Title")->SetActive(false);
+  EXPECT_EQ(glyphsDrawn(), 0);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ bool TextureCache::KeepReady(std::span<const Texture* const> held, std::span<con
   for (const Texture* texture : expected) keep(texture);
   for (const Texture* texture : held) {
     // Between floors nothing is fought, and the small atlases may give up their room.
-    if (expected.empty() && IsAtlas(*texture) && BytesOfCopy(*texture) <= kMostBytesKeptReady) keep(texture);
+    const bool small = IsAtlas(*texture) && !texture->IsApart() && BytesOfCopy(*texture) <= kMostBytesKeptReady;
+    if (expected.empty() && small) keep(texture);
   }
   if (!lacking || !PictureFile::Prepare(*lacking)) return false;
   Bind(0, lacking);

@@ -87,6 +87,7 @@ void TextLayout::BreakLines(const TextFormat& format) {
 
 void TextLayout::Place(const TextFormat& format) {
   Placed.clear();
+  InkArea = {};
   const float top = (format.Box.Y - Measured.Y) * format.Align.Y + Measured.Y;
   for (size_t number = 0; number < Lines.size(); ++number) {
     const Line& line = Lines[number];
@@ -99,4 +100,11 @@ void TextLayout::Place(const TextFormat& format) {
       pen.X += Advance(i, format);
     }
   }
+
+  // Ink lies within an em or so of a glyph's pen; two leave room for any font.
+  if (Placed.empty()) return;
+  InkArea = {Placed.front().Pen, Placed.front().Pen};
+  for (const Glyph& glyph : Placed) InkArea = InkArea.Including(glyph.Pen);
+  const Vec2 reach{2 * FittedSize, 2 * FittedSize};
+  InkArea = {InkArea.Min - reach, InkArea.Max + reach};
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math/Vec2.h"
+#include "platform/math/Rect.h"
 #include "platform/widgets/text/RichText.h"
 
 class Font;
@@ -40,6 +40,9 @@ class TextLayout {
   /// The font size after shrinking.
   float Size() const { return FittedSize; }
 
+  /// Where the glyphs may leave ink, from the box's lower left corner.
+  Rect Ink() const { return InkArea; }
+
   bool Fits(Vec2 box) const;
 
  private:
@@ -60,4 +63,5 @@ class TextLayout {
   size_t Rows = 0;
   float FittedSize = 0;
   Vec2 Measured;
+  Rect InkArea;
 };
