@@ -7,7 +7,7 @@ namespace {
 
 /// The camera scrolls the layer itself, so it needs no word of the change.
 void Show(ScrollingLayer& layer, std::string_view name) {
-  if (!name.empty()) layer.Picture = Resources::Load<Sprite>(Concat("BG_Material/", name));
+  if (!name.empty()) layer.Picture = BGSetter::LayerPicture(name);
 }
 
 }  // namespace
@@ -33,6 +33,15 @@ void BGSetter::BG_Setting(std::string_view BG1Path, std::string_view BG2Path, st
 }
 
 void BGSetter::ShowArea(int area) {
+  const auto [first, second, third, fourth] = AreaLayers(area);
+  BG_Setting(first, second, third, fourth);
+}
+
+std::array<std::string, 4> BGSetter::AreaLayers(int area) {
   const std::string stem = Concat("Area", area, "_BG");
-  BG_Setting(stem + '1', stem + '2', stem + '3', stem + '4');
+  return {stem + '1', stem + '2', stem + '3', stem + '4'};
+}
+
+Asset<Sprite> BGSetter::LayerPicture(std::string_view name) {
+  return Resources::Load<Sprite>(Concat("BG_Material/", name));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "core/Singleton.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 class ScrollingLayer;
@@ -26,6 +30,12 @@ class BGSetter : public Component {
 
   /// Sets all four layers to an area's.
   void ShowArea(int area);
+
+  /// The names of an area's four pictures, as `BG_Setting` takes them.
+  static std::array<std::string, 4> AreaLayers(int area);
+
+  /// A picture by its name under "BG_Material/".
+  static Asset<Sprite> LayerPicture(std::string_view name);
 
  private:
   void OnCreate() override;

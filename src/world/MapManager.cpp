@@ -6,6 +6,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteIndex.h"
 #include "platform/scene/Schema.h"
 #include "player/PlayerBase.h"
 #include "world/BGSetter.h"
@@ -128,6 +129,8 @@ void MapManager::ClearOccupants() {
 }
 
 void MapManager::PlaceMap(const Asset<Template>& map) {
+  // What the cards' window loaded ahead is now held by the map, if it was this one.
+  SpriteIndex::Current().Expect({});
   DestroyMap();
   InstantMap = Scene::Spawn(map, Self());
   InstantMap->Name = "InstantMap";

@@ -110,11 +110,13 @@ bool MapManager::IsNormalFloor() const {
 
 void MapManager::ExpectFloor() const {
   const int area = MainManager::Instance->AreaCount;
-  std::vector<std::string> patterns{Concat("BG_Material/Area", area, "_*"), Concat("Terrain/Area", area, "/*")};
+  std::vector<Asset<Sprite>> sprites;
+  for (const std::string& layer : BGSetter::AreaLayers(area)) sprites.push_back(BGSetter::LayerPicture(layer));
+
+  // The area's maps are built from its own folder of terrain, and a boss's hall from its own pictures.
+  std::vector<std::string> patterns{Concat("Terrain/Area", area, "/*")};
   if (!IsNormalFloor()) patterns.push_back(Concat("Sprite/BossHall/Area", area, "*"));
   if (area == MainManager::kLastArea) patterns.emplace_back("Sprite/BossHall/TimeMachine/*");
-
-  std::vector<Asset<Sprite>> sprites;
   for (const std::string& pattern : patterns) {
     for (Asset<Sprite>& sprite : Resources::LoadMatching<Sprite>(pattern)) sprites.push_back(std::move(sprite));
   }
@@ -166,7 +168,6 @@ Routine MapManager::BuildFloor(FloorParameters card) {
 }
 
 void MapManager::OpenFloor() {
-  SpriteIndex::Current().Expect({});
   EnemyManager::Instance->EnemyDestroyWait = true;
   FrameRateChecker::Instance->BossTimerReset();
   MainUI::Instance->LoadingIconSet(false);

@@ -4,6 +4,7 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
 #include "platform/render/ScrollingLayer.h"
+#include "platform/render/SpriteIndex.h"
 #include "player/PlayerBase.h"
 #include "support/TestGame.h"
 #include "world/AccsessObject.h"
@@ -18,6 +19,7 @@ using Type = AccsessObject::AccsessType;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ge;
+using testing::IsEmpty;
 using testing::Le;
 
 std::vector<Ref<EnemyBase>> Enemies(EnemyBase::EnemyMode mode) {
@@ -151,10 +153,14 @@ TEST(MapManagerTest, TheTrialMeetsMoreKindsEarlyAndStopsAtTheThirdArea) {
                                                     maps->SmallEnemyList_Bullet[2], maps->SmallEnemyList_Laser[0]));
   EXPECT_THAT(maps->AreaLargeEnemyList, ElementsAre(maps->LargeEnemyList[0], maps->LargeEnemyList[2]));
 
+  maps->ExpectFloor();
   game.EnterFloor(3, 1);
   EXPECT_TRUE(Scene::FindByName("ToBeContinuedObj"));
   EXPECT_TRUE(maps->isMapInstanting);
   EXPECT_EQ(EnemyManager::Instance->EnemyPool->ChildCount(), 0);
+  std::vector<const Texture*> expected;
+  SpriteIndex::Current().ListExpected(expected);
+  EXPECT_THAT(expected, IsEmpty()) << "the end card lets go of what the cards' window loaded ahead";
 }
 
 TEST(MapManagerTest, ABossFloorHoldsOnlyTheBossAndItsLockedTeleporter) {
