@@ -54,7 +54,7 @@ class PhaseFight : public BossArena {
 
   int SpritesInView() const {
     size_t sprites = 0;
-    for (const DrawList::Batch& batch : Picture.World.Batches()) sprites += batch.Quads.size();
+    sprites += Picture.World.Quads().size();
     return static_cast<int>(sprites);
   }
 

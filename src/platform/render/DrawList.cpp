@@ -45,11 +45,6 @@ Rect BoundsOf(const DrawList::Quad& quad) {
   return bounds;
 }
 
-bool Touches(const DrawList::Batch& batch, const Rect& bounds) {
-  return std::any_of(batch.Quads.begin(), batch.Quads.end(),
-                     [&](const DrawList::Quad& quad) { return BoundsOf(quad).Overlaps(bounds); });
-}
-
 struct Polygon {
   std::array<Vec2, kMostPolygonCorners> Corners;
   size_t Count = 0;
@@ -114,30 +109,35 @@ DrawList::Vertex DrawList::Corner(const Sprite* sprite, Vec2 position, Vec2 frac
 }
 
 void DrawList::Clear() {
-  Used = 0;
+  Runs.clear();
+  AllQuads.clear();
   CurrentClip.reset();
 }
 
 void DrawList::Add(const Texture* texture, const Quad& quad) {
-  Batch& batch = BatchFor(texture, quad);
+  const size_t number = BatchFor(texture, quad);
+  Batch& batch = Runs[number];
   if (texture) batch.Source = texture;
-  batch.Quads.push_back(quad);
+  // Those that it slips under are few, and move up by one.
+  AllQuads.insert(AllQuads.begin() + static_cast<std::ptrdiff_t>(batch.First + batch.Count), quad);
+  ++batch.Count;
+  for (size_t later = number + 1; later < Runs.size(); ++later) ++Runs[later].First;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Quad& quad) {
+size_t DrawList::BatchFor(const Texture* texture, const Quad& quad) {
   // A quad may slip under later batches that it does not touch, so rows of icons and labels take two calls in all.
   size_t passed = 0;
-  for (size_t i = Used; i-- > 0;) {
-    Batch& batch = Storage[i];
-    if (batch.Clip == CurrentClip && (batch.Source == texture || !batch.Source || !texture)) return batch;
-    passed += batch.Quads.size();
+  for (size_t i = Runs.size(); i-- > 0;) {
+    const Batch& batch = Runs[i];
+    if (batch.Clip == CurrentClip && (batch.Source == texture || !batch.Source || !texture)) return i;
+    passed += batch.Count;
     if (passed > kMostQuadsPassed || Touches(batch, BoundsOf(quad))) break;
   }
+  Runs.push_back({.Clip = CurrentClip, .First = AllQuads.size()});
+  return Runs.size() - 1;
+}
 
-  if (Used == Storage.size()) Storage.emplace_back();
-  Batch& batch = Storage[Used++];
-  batch.Source = nullptr;
-  batch.Clip = CurrentClip;
-  batch.Quads.clear();
-  return batch;
+bool DrawList::Touches(const Batch& batch, const Rect& bounds) const {
+  const auto quads = QuadsOf(batch);
+  return std::any_of(quads.begin(), quads.end(), [&](const Quad& quad) { return BoundsOf(quad).Overlaps(bounds); });
 }

@@ -19,7 +19,7 @@ struct Paint {
 
 /// Quads to be drawn from back to front, gathered into as few batches as their textures allow. Y points up: the
 /// world's list is in world units, the interface's in screen pixels from the lower left. It keeps its memory when it
-/// is cleared, and needs no GL.
+/// is cleared, which is no more than its busiest frame took, and needs no GL.
 class DrawList {
  public:
   struct Vertex {
@@ -40,7 +40,10 @@ class DrawList {
     /// Null while it holds only solid quads.
     const Texture* Source = nullptr;
     std::optional<Rect> Clip;
-    std::vector<Quad> Quads;
+
+    /// Its part of `Quads()`.
+    size_t First = 0;
+    size_t Count = 0;
   };
 
   /// Stretches `part` of a sprite (in fractions, from its lower left) over `area`, which `transform` then places.
@@ -67,13 +70,18 @@ class DrawList {
   const std::optional<Rect>& Clip() const { return CurrentClip; }
 
   void Clear();
-  std::span<const Batch> Batches() const { return {Storage.data(), Used}; }
+  std::span<const Batch> Batches() const { return Runs; }
+
+  /// All of them, batch after batch.
+  std::span<const Quad> Quads() const { return AllQuads; }
+  std::span<const Quad> QuadsOf(const Batch& batch) const { return Quads().subspan(batch.First, batch.Count); }
 
  private:
   void Add(const Texture* texture, const Quad& quad);
-  Batch& BatchFor(const Texture* texture, const Quad& quad);
+  size_t BatchFor(const Texture* texture, const Quad& quad);
+  bool Touches(const Batch& batch, const Rect& bounds) const;
 
-  std::vector<Batch> Storage;
-  size_t Used = 0;
+  std::vector<Batch> Runs;
+  std::vector<Quad> AllQuads;
   std::optional<Rect> CurrentClip;
 };

@@ -6,12 +6,10 @@ namespace {
 
 float CoveredArea(const DrawList& list) {
   float doubled = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    for (const DrawList::Quad& quad : batch.Quads) {
-      const Vec2 a = quad[2].Position - quad[0].Position;
-      const Vec2 b = quad[3].Position - quad[1].Position;
-      doubled += std::abs(a.X * b.Y - a.Y * b.X);
-    }
+  for (const DrawList::Quad& quad : list.Quads()) {
+    const Vec2 a = quad[2].Position - quad[0].Position;
+    const Vec2 b = quad[3].Position - quad[1].Position;
+    doubled += std::abs(a.X * b.Y - a.Y * b.X);
   }
   return doubled / 2;
 }
@@ -26,7 +24,15 @@ TEST(DrawList, JoinsAnEarlierBatchOnlyWhereTheOrderCannotShow) {
     add(icons, row);
     add(glyphs, row + 2);
   }
-  EXPECT_EQ(list.Batches().size(), 2u);
+  ASSERT_EQ(list.Batches().size(), 2u);
+  const auto places = [&](size_t batch) {
+    std::vector<float> x;
+    for (const DrawList::Quad& quad : list.QuadsOf(list.Batches()[batch])) x.push_back(quad[0].Position.X + 0.5f);
+    return x;
+  };
+  EXPECT_EQ(places(0), (std::vector<float>{0, 4, 8}));
+  EXPECT_EQ(places(1), (std::vector<float>{2, 6, 10}));
+  EXPECT_EQ(list.Quads().size(), 6u);
 
   add(icons, 2);
   EXPECT_EQ(list.Batches().size(), 3u) << "an icon on top of a glyph";
@@ -46,7 +52,7 @@ TEST(DrawList, CutsPartsAndPolygonsToWhatTheBakeKept) {
 
   list.AddSprite(&rightHalf, {}, area, {}, {{0.25f, 0}, {0.75f, 1}});
   EXPECT_FLOAT_EQ(CoveredArea(list), 8);
-  EXPECT_EQ(list.Batches()[0].Quads[0][2].Texel, (Vec2{2, 0}));
+  EXPECT_EQ(list.Quads()[0][2].Texel, (Vec2{2, 0}));
 
   list.Clear();
   list.AddPolygon(&rightHalf, {}, area, {}, std::array<Vec2, 3>{{{0, 0}, {1, 0}, {1, 1}}});

@@ -20,7 +20,9 @@ class Lookout : public Component {
 std::vector<DrawList::Quad> DrawnQuads(Sandbox& box) {
   RenderFrame frame;
   box.Platform.Compose(frame);
-  return frame.World.Batches().empty() ? std::vector<DrawList::Quad>() : frame.World.Batches().front().Quads;
+  if (frame.World.Batches().empty()) return {};
+  const auto quads = frame.World.QuadsOf(frame.World.Batches().front());
+  return {quads.begin(), quads.end()};
 }
 
 TEST(Visibility, IsReportedOnceForEachChangeWithNoScreen) {

@@ -113,7 +113,7 @@ Screen:
     size_t quads = 0;
     for (const DrawList* list : {&frame.World, &frame.Overlay}) {
       for (const DrawList::Batch& batch : list->Batches()) {
-        if (batch.Source == &Interface::Current().Glyphs.Atlas()) quads += batch.Quads.size();
+        if (batch.Source == &Interface::Current().Glyphs.Atlas()) quads += batch.Count;
       }
     }
     return quads;

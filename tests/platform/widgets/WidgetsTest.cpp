@@ -159,12 +159,10 @@ TEST_F(Widgets, AnImageCoversTheShareThatItIsFilledTo) {
       DrawList list;
       Interface::Current().Draw(list);
       float area = 0;
-      for (const DrawList::Batch& batch : list.Batches()) {
-        for (const DrawList::Quad& quad : batch.Quads) {
-          const Vec2 a = quad[2].Position - quad[0].Position;
-          const Vec2 b = quad[3].Position - quad[1].Position;
-          area += std::abs(a.X * b.Y - a.Y * b.X) / 2;
-        }
+      for (const DrawList::Quad& quad : list.Quads()) {
+        const Vec2 a = quad[2].Position - quad[0].Position;
+        const Vec2 b = quad[3].Position - quad[1].Position;
+        area += std::abs(a.X * b.Y - a.Y * b.X) / 2;
       }
       EXPECT_NEAR(area, 4000 * amount, 1) << NameOf(mode);
     }

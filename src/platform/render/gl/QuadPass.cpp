@@ -70,33 +70,24 @@ int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport)
   glBindVertexArray(Layout);
   UploadVertices(list);
 
-  size_t firstQuad = 0;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture* source = batch.Source;
     Textures.Bind(0, source);
     glUniform2f(TextureSizeUniform, source ? source->Width() : 1, source ? source->Height() : 1);
     SetClip(batch.Clip, view, viewport);
-    glDrawElements(GL_TRIANGLES, batch.Quads.size() * kQuadIndices.size(), GL_UNSIGNED_INT,
-                   Offset(firstQuad * sizeof(kQuadIndices)));
-    firstQuad += batch.Quads.size();
+    glDrawElements(GL_TRIANGLES, batch.Count * kQuadIndices.size(), GL_UNSIGNED_INT,
+                   Offset(batch.First * sizeof(kQuadIndices)));
   }
   glDisable(GL_SCISSOR_TEST);
   return static_cast<int>(list.Batches().size());
 }
 
 void QuadPass::UploadVertices(const DrawList& list) {
-  size_t quads = 0;
-  for (const DrawList::Batch& batch : list.Batches()) quads += batch.Quads.size();
-  ReserveIndices(quads);
+  const std::span<const DrawList::Quad> quads = list.Quads();
+  ReserveIndices(quads.size());
 
   // Fresh storage, so that the driver need not wait for the calls that still read the old.
-  glBufferData(GL_ARRAY_BUFFER, quads * sizeof(DrawList::Quad), nullptr, GL_STREAM_DRAW);
-  size_t offset = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const size_t bytes = batch.Quads.size() * sizeof(DrawList::Quad);
-    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, batch.Quads.data());
-    offset += bytes;
-  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 }
 
 void QuadPass::ReserveIndices(size_t quads) {
