@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/resources/Resources.h"
@@ -22,6 +25,9 @@ constexpr Piece kPieces[] = {
     {"Area3_Main", "Area3_Intro", 3, 120}, {"Area4", nullptr, 4, 144}, {"BossMain", "BossIntro", 4, 168},
     {"Last", nullptr, 4, 168.75},
 };
+
+/// A phone's own speaker, which gives little below 500 Hz: a fourth-order Butterworth high-pass.
+constexpr char kPhoneSpeaker[] = "highpass 500 0.5412q highpass 500 1.3066q";
 
 Wave Music(const std::string& name) { return Decode("Sounds/BGM/" + name); }
 double SecondsOf(const Wave& wave) { return static_cast<double>(wave.Frames()) / Wave::kRate; }
@@ -56,6 +62,25 @@ void ExpectSeamless(const Wave& from, const Wave& into) {
 void ExpectWholeBars(const Wave& clip, const Piece& piece) {
   const double beats = SecondsOf(clip) * piece.Tempo / 60;
   EXPECT_NEAR(std::remainder(beats, piece.BeatsInBar), 0, 0.001);
+}
+
+/// How much softer a clip sounds on a phone's speaker than in full range, in decibels.
+float LossOnAPhone(const Wave& wave) { return wave.Loudness() - wave.Through(kPhoneSpeaker).Loudness(); }
+
+/// An effect as the game usually plays it: some are baked slowed, to be played faster.
+Wave Effect(const std::string& name) {
+  const std::string recipe =
+      ReadFile(std::filesystem::path(SOURCE_FOLDER) / "../content/Sounds/SE" / (name + ".sound"));
+  std::smatch pitch;
+  const Wave baked = Decode("Sounds/SE/" + name);
+  if (!std::regex_search(recipe, pitch, std::regex(R"(\npitch +([\d.]+))"))) return baked;
+  return baked.Through("speed " + pitch[1].str());
+}
+
+float Median(std::vector<float> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 /// The first group of each match of a pattern in the game's code.
@@ -115,6 +140,25 @@ TEST_F(ClipsTest, AllPiecesAreWithinThreeDecibelsOfEachOther) {
   ASSERT_GE(clips.size(), 12u);
   for (const auto& clip : clips) byLoudness[Music(clip->Name()).Loudness()] = clip->Name();
   EXPECT_LT(byLoudness.rbegin()->first - byLoudness.begin()->first, 3) << testing::PrintToString(byLoudness);
+}
+
+TEST_F(ClipsTest, NothingFadesOnAPhoneSpeakerMoreThanTheMusicDoes) {
+  // The music loses its bass there, and so may everything else, but no more than that and a little.
+  constexpr float kAllowance = 4;
+  std::map<std::string, float> losses;
+  for (const auto& clip : Resources::LoadAll<SoundClip>("Sounds/BGM")) {
+    losses["BGM/" + clip->Name()] = LossOnAPhone(Music(clip->Name()));
+  }
+  std::vector<float> pieces;
+  for (const auto& [name, loss] : losses) pieces.push_back(loss);
+  const float usual = Median(pieces);
+  ASSERT_GT(usual, 0.5f) << "the filter takes nothing";
+
+  for (const auto& clip : Resources::LoadAll<SoundClip>("Sounds/SE")) {
+    losses["SE/" + clip->Name()] = LossOnAPhone(Effect(clip->Name()));
+  }
+  ASSERT_GE(losses.size(), 40u);
+  for (const auto& [name, loss] : losses) EXPECT_LT(loss, usual + kAllowance) << name << " against " << usual;
 }
 
 TEST_F(ClipsTest, TheFinalBossEntersOnThreeAccentsOfTheMusic) {
