@@ -67,3 +67,14 @@ void ItemPanel::Clear() const {
     if (text) text->Text.clear();
   }
 }
+
+void ItemPanel::MatchSizes(std::span<const ItemPanel> panels) {
+  std::vector<UiText*> names;
+  std::vector<UiText*> mods;
+  for (const ItemPanel& panel : panels) {
+    names.push_back(panel.NameText.Get());
+    mods.push_back(panel.ModText.Get());
+  }
+  UiText::MatchSizes(names);
+  UiText::MatchSizes(mods);
+}

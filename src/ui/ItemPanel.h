@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/scene/Component.h"
 
 class UiImage;
@@ -37,4 +39,7 @@ struct ItemPanel {
   /// Names the kind by the item's slot, unless another text is given.
   void Show(Object& item, std::string_view kind = {}) const;
   void Clear() const;
+
+  /// Panels side by side set their names, and their mods, at one size.
+  static void MatchSizes(std::span<const ItemPanel> panels);
 };

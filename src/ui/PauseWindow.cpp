@@ -134,6 +134,7 @@ void MainUI::UI_Reload() {
   for (size_t slot = 0; slot < Status_Equips.size(); ++slot) {
     Status_Equips[slot].Show(*PlayerBase::Instance->WeaponModsList[slot]);
   }
+  ItemPanel::MatchSizes(Status_Equips);
 }
 
 void MainUI::EquipButtonPush() {

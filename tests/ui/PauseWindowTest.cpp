@@ -132,4 +132,27 @@ TEST(InRunWindows, TheLongestTextsFitInBothLanguagesAndButtonsSuitAFinger) {
   }
 }
 
+TEST(StatusWindow, TheWornItemsSetTheirNamesAndModsAtOneSizeAndSpacing) {
+  TestGame game;
+  InRun::EnterQuietFloor(game);
+  InRun::WearEveryMod();
+  game.Tap(kPauseButton);
+  game.Tap(InPause("EquipButton"));
+  game.Run(2);
+
+  for (const std::string_view part : {"NameText", "ModText"}) {
+    std::vector<const TextLayout*> columns;
+    for (const std::string_view slot : {"B", "C", "A"}) {
+      const Object& text = *MainUI::Instance->StatusWindow->Require(Concat(slot, "_Equip_Root/", slot, "_", part));
+      const Vec2 box = Layout::OnScreen(text).Area.Size();
+      columns.push_back(&text.Get<UiText>()->LaidOutIn(box));
+      EXPECT_TRUE(columns.back()->Fits(box)) << slot << part;
+    }
+    for (const TextLayout* column : columns) {
+      EXPECT_EQ(column->Size(), columns.front()->Size()) << part;
+      EXPECT_FLOAT_EQ(column->LineHeight(), columns.front()->LineHeight()) << part;
+    }
+  }
+}
+
 }  // namespace

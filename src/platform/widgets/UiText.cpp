@@ -4,6 +4,7 @@
 #include "platform/scene/Schema.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Interface.h"
+#include "platform/widgets/Layout.h"
 
 namespace {
 
@@ -81,9 +82,9 @@ const TextLayout& UiText::LaidOutIn(Vec2 box) {
   const TextFormat format{.Face = &Interface::Current().Typeface(Bold),
                           .Box = box,
                           .Align = Align,
-                          .Size = Size,
+                          .Size = CapSize > 0 ? std::min(Size, CapSize) : Size,
                           .MinSize = MinSize,
-                          .LineHeight = LineHeight,
+                          .LineHeight = CapLineHeight > 0 ? std::min(LineHeight, CapLineHeight) : LineHeight,
                           .LetterSpacing = LetterSpacing,
                           .Wrap = Wrap,
                           .Columns = std::max(Columns, 1)};
@@ -93,6 +94,22 @@ const TextLayout& UiText::LaidOutIn(Vec2 box) {
     LaidOutFormat = format;
   }
   return Lines;
+}
+
+void UiText::MatchSizes(std::span<UiText* const> texts) {
+  float size = 0;
+  float lineHeight = 0;
+  for (UiText* text : texts) {
+    text->CapSize = text->CapLineHeight = 0;
+    if (text->Text.empty()) continue;
+    const TextLayout& lines = text->LaidOutIn(Layout::OnScreen(text->Self()).Area.Size());
+    size = size > 0 ? std::min(size, lines.Size()) : lines.Size();
+    lineHeight = lineHeight > 0 ? std::min(lineHeight, lines.LineHeight()) : lines.LineHeight();
+  }
+  for (UiText* text : texts) {
+    text->CapSize = size;
+    text->CapLineHeight = lineHeight;
+  }
 }
 
 void UiText::Draw(const Placement& placement, Surface& surface) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/widgets/Widget.h"
@@ -13,6 +14,10 @@ class UiText : public Widget {
 
   /// Above 0, the text shrinks as far as this to fit the rectangle.
   float MinSize = 0;
+
+  /// Set by code: above 0, the size and the line height are no larger than these. See `MatchSizes`.
+  float CapSize = 0;
+  float CapLineHeight = 0;
   bool Bold = false;
 
   /// A tag replaces the hue; the alpha fades the whole text.
@@ -39,6 +44,10 @@ class UiText : public Widget {
 
   /// The text as it lies in a box. It is laid out again only after a change.
   const TextLayout& LaidOutIn(Vec2 box);
+
+  /// Caps texts that stand side by side at the size and line height that the fullest of them fits its rectangle
+  /// at, so that they read as one set.
+  static void MatchSizes(std::span<UiText* const> texts);
 
  private:
   void Draw(const Placement& placement, Surface& surface) override;

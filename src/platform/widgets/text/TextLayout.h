@@ -40,6 +40,9 @@ class TextLayout {
   /// The font size after shrinking.
   float Size() const { return FittedSize; }
 
+  /// From one baseline to the next after closing up, in ems.
+  float LineHeight() const { return Rows > 0 ? Measured.Y / static_cast<float>(Rows) / FittedSize : 0; }
+
   /// Where the glyphs may leave ink, from the box's lower left corner.
   Rect Ink() const { return InkArea; }
 
