@@ -93,9 +93,9 @@ void EnemyLaser::LaserShotWaiting_Update(std::optional<Vec2> end) {
   WaitElapsed += Time::Delta();
   if (Homing) {
     HomingElapsed -= Time::Delta();
-    if (HomingElapsed <= HomingTime) WaitColorSet(kWhite);
+    if (Time::HasElapsed(ShotTime - HomingElapsed, ShotTime - HomingTime)) WaitColorSet(kWhite);
   }
-  if (WaitElapsed >= ShotTime) LaserShooting();
+  if (Time::HasElapsed(WaitElapsed, ShotTime)) LaserShooting();
 }
 
 void EnemyLaser::LaserShooting_Update(std::optional<Vec2> end) {
@@ -110,7 +110,7 @@ void EnemyLaser::LaserShooting_Update(std::optional<Vec2> end) {
     EffectEmit(*end);
   }
   WaitElapsed += Time::Delta();
-  if (WaitElapsed >= ShotEndTime) LaserShotEnd();
+  if (Time::HasElapsed(WaitElapsed, ShotEndTime)) LaserShotEnd();
 }
 
 void EnemyLaser::LaserShotEnd_Update(std::optional<Vec2> end) {
@@ -133,7 +133,7 @@ void EnemyLaser::LineColorSet(Color color) { LineRen->Tint = color; }
 
 void EnemyLaser::LineSetUp(Vec2 end, float PointFloat, bool WaitMode) {
   const Vec2 start = Position();
-  const Vec2 tip = PointFloat > 0 ? Lerp(start, end, WaitElapsed / PointFloat) : end;
+  const Vec2 tip = PointFloat > 0 ? Lerp(start, end, static_cast<float>(WaitElapsed / PointFloat)) : end;
   if (WaitMode) {
     const Vec2 halfBar = Self().Right() * (Ray.Size / 2);
     LineRen->Points = {start, tip, tip + halfBar, tip - halfBar, tip, end};

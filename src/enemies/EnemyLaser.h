@@ -57,13 +57,14 @@ class EnemyLaser : public Component {
   float ShotTime = 2;
   float ShotEndTime = 2;
 
-  /// Seconds in the current state.
-  float WaitElapsed = 0;
+  /// Seconds in the current state. Its timers end on the frame that a routine's wait of as long would, however the
+  /// frames' times add up.
+  double WaitElapsed = 0;
   bool Homing = false;
   float HomingTime = 0;
 
   /// Seconds of aim line left.
-  float HomingElapsed = 0;
+  double HomingElapsed = 0;
   bool PlaySE = true;
   Color WaitColor1{1, 1, 1, 0.4f};
   Color WaitColor2{1, 1, 1, 0.7f};

@@ -131,6 +131,25 @@ TEST_F(EnemyFire, ALaserWarnsThenHurtsThenGoesBackToThePool) {
   EXPECT_TRUE(Game.RunUntil([&] { return !object->IsActive(); }, 2.5f));
 }
 
+TEST_F(EnemyFire, ALasersAimAndBeamLastWholeFramesAsATimedWaitDoes) {
+  // Frame times add up to a little less or more than a round figure.
+  Player.Debug_Inbinsible = true;
+  for (const auto& [seconds, frames] :
+       {std::pair{0.0f, 1}, {0.05f, 3}, {1.0f, 60}, {4.0f, 240}, {4.5f, 270}, {20.0f, 1200}}) {
+    SCOPED_TRACE(seconds);
+    const EnemyLaserParams params{.SetPos = Game.Origin + Vec2{0, 2}, .ShotTime = seconds, .ShotEndTime = seconds};
+    const Ref<EnemyLaser> laser = Shooter->LaserInstant_obj(params)->Require<EnemyLaser>();
+    const auto framesIn = [&](EnemyLaser::LaserStatus status) {
+      int count = 0;
+      for (; laser->laserstatus == status && count <= frames; ++count) Game.Run();
+      return count;
+    };
+    EXPECT_EQ(framesIn(ShotWait), frames);
+    EXPECT_EQ(framesIn(Shooting), frames);
+    Shooter->LaserALlElase(true);
+  }
+}
+
 TEST_F(EnemyFire, AnEnemyCommandsOnlyTheLasersThatItStillOwnsAndListsEachOnce) {
   const EnemyLaserParams held{.SetPos = Game.Origin + Vec2{1, 2}, .ShotTime = 99, .ShotEndTime = 99};
   for (int round = 0; round < 20; ++round) {

@@ -88,3 +88,5 @@ void BossGage::GageLifeSet(float SetNowLife, float SetMaxLife) {
 }
 
 void BossGage::UI_Elase() { GageRoot->SetActive(false); }
+
+bool BossGage::HasPoppedIn() const { return GageRoot->IsActiveSelf() && !isAnimationUI; }

@@ -15,6 +15,9 @@ class BossGage : public Component {
   /// The pop-in runs, seen or not.
   bool isAnimationUI = false;
 
+  /// It has popped in and is full.
+  bool HasPoppedIn() const;
+
   static void Describe(Schema<BossGage>& schema);
 
   /// Shows the gauge empty, then grows the bar and drops the icons in.

@@ -113,7 +113,8 @@ Routine EnemyBase::BossStartWaiting() {
     BGMPool::Instance->BGMStart("BossMain", 0, false, 0, "BossIntro");
     BossGage::Instance->UI_Pop(BossLifeGage, true);
   }
-  while (BossGage::Instance->isAnimationUI) co_await WaitFrame();
+  // The last boss's gauge pops in on a beat of her music, which may be yet to come.
+  while (!BossGage::Instance->HasPoppedIn()) co_await WaitFrame();
   co_await WaitTime(1.5f);
 
   Self().Send("ReadyMotion");

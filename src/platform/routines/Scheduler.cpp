@@ -4,9 +4,6 @@
 
 namespace {
 
-/// Far more than any rounding and far less than a frame, so that 0.05 s is always three frames.
-constexpr double kSlack = 1e-4;
-
 double NowFor(Wait::Until kind) {
   return kind == Wait::Until::GameTime ? Clock::Current().Now : Clock::Current().RealNow;
 }
@@ -81,5 +78,5 @@ void Scheduler::Schedule(Task& task, Wait wait) const {
   const bool thisFrame = wait.Kind == Wait::Until::FrameEnd && !AtFrameEnd;
   task.Kind = wait.Kind;
   task.FirstFrame = Clock::Current().Frame + (thisFrame ? 0 : 1);
-  task.Deadline = NowFor(wait.Kind) + wait.Seconds - kSlack;
+  task.Deadline = NowFor(wait.Kind) + wait.Seconds - Clock::kSlack;
 }

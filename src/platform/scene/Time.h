@@ -9,6 +9,9 @@ struct Clock : Service<Clock> {
   /// Seconds of one physics step, and of one frame in normal play.
   static constexpr float kStep = 1.0f / 60;
 
+  /// Far more than any rounding and far less than a frame, so that a timer of 0.05 s always lasts three frames.
+  static constexpr double kSlack = 1e-4;
+
   void BeginFrame(float realSeconds);
 
   /// True while the frame owes another physics step; `Delta` is the step's length until it answers false.
@@ -42,6 +45,10 @@ inline double RealNow() { return Clock::Current().RealNow; }
 
 inline float Scale() { return Clock::Current().Scale; }
 inline bool IsStopped() { return Scale() == 0; }
+
+/// Whether a timer that adds up the frames' game seconds has run for `seconds`. It then lasts a whole number of
+/// frames, the same as a routine's wait for that time, however the sum was rounded.
+inline bool HasElapsed(double elapsed, double seconds) { return elapsed >= seconds - Clock::kSlack; }
 
 /// Changes how long the following frames are in game time.
 inline void SetScale(float scale) { Clock::Current().Scale = scale; }

@@ -230,6 +230,24 @@ TEST(Area2Boss, CarriesItsBeamsInAndLeavesRoomBetweenThem) {
   }
 }
 
+TEST(Area2Boss, ArmsItsRedTurretsOneByOneAndFiresThemAllTogether) {
+  BossArena arena(2, Visit::Floor);
+  arena.AwaitBattle();
+  arena.StartPattern(2);
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.Lasers().empty(); }));
+  const uint64_t armed = Clock::Current().Frame;
+
+  std::map<const EnemyLaser*, uint64_t> fired;
+  while (fired.size() < 8 && Clock::Current().Frame < armed + 300) {
+    arena.Run();
+    for (const Ref<EnemyLaser> laser : arena.Lasers()) {
+      if (laser->laserstatus == EnemyLaser::LaserStatus::Shooting) fired.try_emplace(&*laser, Clock::Current().Frame);
+    }
+  }
+  ASSERT_EQ(fired.size(), 8u);
+  for (const auto& [laser, frame] : fired) EXPECT_EQ(frame, armed + 270);
+}
+
 TEST(Area4Boss, OpensAndClosesItsRingLosesItsWallAndThenTheRing) {
   struct Stance {
     float Radius;

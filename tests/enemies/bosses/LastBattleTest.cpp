@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/BGMPool.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyBulletPool.h"
 #include "enemies/EnemyLaser.h"
 #include "enemies/bosses/area5/Area5Boss.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -74,6 +76,22 @@ TEST(LastBattle, RunsFromTheOpeningShotThroughFivePhasesToTheOblivex) {
   EXPECT_EQ(battle.Zeza->movingmode, Mode::BattleEnd);
   for (const Ref<Object> sphere : spheres) EXPECT_EQ(sphere->Require<SpriteRenderer>()->Tint, kWhite);
   EXPECT_THAT(battle.Faults, IsEmpty());
+}
+
+TEST(LastBattle, HerIntroWaitsForHerGaugeWhichComesInOnTheBeatsOfHerMusic) {
+  LastBattle battle;
+  const auto music = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
+  std::map<std::string_view, float> heard;
+  ASSERT_TRUE(battle.RunUntil([&] {
+    for (const std::string_view line : {"BossGage_Enabled", "BossGage_AnimationEnd", "ReadyMotion", "BattleStart"}) {
+      if (battle.Logged(line) > 0) heard.try_emplace(line, music());
+    }
+    return heard.size() == 4;
+  }));
+  EXPECT_NEAR(heard["BossGage_Enabled"], 5.7f, 0.02f);
+  EXPECT_GT(heard["ReadyMotion"], heard["BossGage_AnimationEnd"]);
+  EXPECT_GT(heard["BattleStart"], heard["ReadyMotion"]);
+  EXPECT_THAT(heard["BattleStart"], testing::AllOf(testing::Gt(11.02f), testing::Lt(11.07f)));
 }
 
 TEST(LastBattle, WonInTrainingLeavesNobodyBehind) {
