@@ -29,9 +29,8 @@ void AreaBossTemplate::DestroyReset() {
 }
 
 Routine AreaBossTemplate::AttackReset() {
-  Fight.SubPattern = false;
   Turrets.SetTracking(false);
-  co_await BossFight::AwaitReset();
+  co_await Fight.AttackReset();
   Rig.Collect();
 }
 

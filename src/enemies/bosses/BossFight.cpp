@@ -128,7 +128,8 @@ Routine BossFight::BattleStartCoroutine() {
   OpenPhase();
 }
 
-Routine BossFight::AwaitReset() {
+Routine BossFight::AttackReset() {
   Log::Debug("AttackReset");
+  SubPattern = false;
   co_await WaitTime(1);
 }

@@ -69,8 +69,8 @@ class BossFight {
   static Routine AwaitBattle();
   Routine BattleStartCoroutine();
 
-  /// The breath before each pattern, for the boss's `AttackReset`.
-  static Routine AwaitReset();
+  /// The first step of a pattern's reset: the side routines stop, and the boss takes a breath.
+  Routine AttackReset();
 
  private:
   const BossPhase* CurrentPhase() const;

@@ -50,7 +50,7 @@ Routine BossGage::UI_Animation(int SetGageCount) {
     MainGageRect->Size = MoveToward(MainGageRect->Size, MaxSize, kBarGrowth * Time::Delta());
     if (EnabledSE) SoundPool::Instance->PlaySoundID(kFillSound, -0.85f, 1.2f);
     if (MainGageRect->Size.Y >= MaxY) break;
-    co_await WaitFrame();
+    co_await EndOfFrame();
   }
   if (EnabledSE) SoundPool::Instance->PlaySound("BlockExplosion3", 0, 1.2f);
   Jolt();
@@ -72,7 +72,7 @@ Routine BossGage::StockAnim(int SetStockNum) {
   icon->Size = MaxSize;
   while (icon->Size.Y > kStockSize.Y) {
     icon->Size = MoveToward(icon->Size, kStockSize, kStockShrink * Time::Delta());
-    co_await WaitFrame();
+    co_await EndOfFrame();
   }
   if (EnabledSE) SoundPool::Instance->PlaySound("BarrierBreak1", 0, 1.7f);
   icon->Self().SetLocalAngle(45);

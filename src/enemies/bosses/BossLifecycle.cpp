@@ -80,7 +80,7 @@ void EnemyBase::ActionStart() { HandControl(true); }
 Routine EnemyBase::BossStartWaiting() {
   if (!BossTeleporter) BossTeleporter = FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
-  co_await WaitFrame();
+  co_await EndOfFrame();
 
   if (BossTestMode) {
     WidenView();
@@ -114,7 +114,7 @@ Routine EnemyBase::BossStartWaiting() {
     BossGage::Instance->UI_Pop(BossLifeGage, true);
   }
   // The last boss's gauge pops in on a beat of her music, which may be yet to come.
-  while (!BossGage::Instance->HasPoppedIn()) co_await WaitFrame();
+  while (!BossGage::Instance->HasPoppedIn()) co_await EndOfFrame();
   co_await WaitTime(1.5f);
 
   Self().Send("ReadyMotion");
@@ -191,7 +191,7 @@ Routine EnemyBase::BurstIntoSpoils() {
   Time::SetScale(kSlowMotion);
   const Vec2 blastPosition = EffectPosObj ? EffectPosObj->Position() : Position();
   const Ref<BossExplosion> blast = Scene::Spawn(BossExplosionEffect, blastPosition)->Require<BossExplosion>();
-  while (blast && !blast->isEffectWaitEnd) co_await WaitFrame();
+  while (blast && !blast->isEffectWaitEnd) co_await EndOfFrame();
   Require("PartsRoot")->SetActive(false);
 
   for (int i = 0; i < kItemCount; ++i) {

@@ -3,13 +3,13 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Time.h"
 
-// The waits that bosses are timed with.
+// The two waits that the bosses' routines are timed with.
 
 constexpr Wait WaitTime(float seconds) { return WaitSeconds(seconds); }
-constexpr Wait WaitFrame() { return EndOfFrame(); }
 
-/// For a loop that counts frames: it sits a pause out first.
-inline Routine WaitRunningFrame() {
+/// To the end of this frame, or, while the game is stopped, of the first frame in which it runs again: a loop that
+/// acts on every frame holds still in a pause.
+inline Routine WaitFrame() {
   while (Time::IsStopped()) co_await NextFrame();
   co_await EndOfFrame();
 }

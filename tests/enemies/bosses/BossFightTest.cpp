@@ -7,7 +7,9 @@
 #include "enemies/EnemyManager.h"
 #include "enemies/bosses/area1/Area1Boss.h"
 #include "enemies/bosses/area2/Area2Boss.h"
+#include "enemies/bosses/area3/Area3Boss.h"
 #include "enemies/bosses/area4/Area4Boss.h"
+#include "enemies/bosses/area5/Area5Boss.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/UiRect.h"
@@ -207,6 +209,33 @@ TEST(PatternBag, WithNothingToStartLeavesTheBossIdle) {
   arena.RunSeconds(15);
   EXPECT_EQ(arena.PatternsChosen(), chosen);
   EXPECT_EQ(arena.Logged("The boss has no pattern to start in phase 3"), 1);
+}
+
+BossFight& FightOf(const BossArena& arena) {
+  const Object& boss = arena.Boss->Self();
+  if (const Ref<Area1Boss> area1 = boss.Get<Area1Boss>()) return area1->Fight;
+  if (const Ref<Area2Boss> area2 = boss.Get<Area2Boss>()) return area2->Fight;
+  if (const Ref<Area3Boss> area3 = boss.Get<Area3Boss>()) return area3->Fight;
+  if (const Ref<Area4Boss> area4 = boss.Get<Area4Boss>()) return area4->Fight;
+  return boss.Get<Area5Boss>()->Fight;
+}
+
+TEST(PatternBag, EveryPatternEndsTheSideRoutinesButTheClocksWhichFireUntilThePhaseEnds) {
+  struct ResetCase {
+    int Area;
+    int Pattern;
+    bool Ends;
+  };
+  for (const auto& [area, pattern, ends] : {ResetCase{1, 0, true}, ResetCase{2, 0, true}, ResetCase{3, 0, true},
+                                            ResetCase{4, 0, false}, ResetCase{5, 11, true}}) {
+    SCOPED_TRACE(area);
+    BossArena arena(area, Visit::Training);
+    arena.AwaitBattle();
+    BossFight& fight = FightOf(arena);
+    fight.SubPattern = true;
+    arena.StartPattern(pattern);
+    EXPECT_EQ(fight.SubPattern, !ends);
+  }
 }
 
 TEST(Area1Boss, HatchesNoMoreWhileAHatchlingLives) {

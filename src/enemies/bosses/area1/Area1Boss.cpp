@@ -59,6 +59,6 @@ void Area1Boss::DestroyReset() {
 
 Routine Area1Boss::AttackReset() {
   Turrets.Turret_R_Rotate = true;
-  co_await BossFight::AwaitReset();
+  co_await Fight.AttackReset();
   Rig.Collect();
 }

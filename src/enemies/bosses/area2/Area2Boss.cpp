@@ -67,7 +67,7 @@ void Area2Boss::DestroyMove() {
 Routine Area2Boss::AttackReset() {
   Rig.PartsMoveSpeed = BossRig::kUsualSpeed;
   Turrets.SetTracking(false);
-  co_await BossFight::AwaitReset();
+  co_await Fight.AttackReset();
   Rig.Collect();
   Guns.FadeLasers();
 }

@@ -57,9 +57,8 @@ void Area3Boss::DestroyReset() {
 }
 
 Routine Area3Boss::AttackReset() {
-  Fight.SubPattern = false;
   Turrets.SetTracking(false);
-  co_await BossFight::AwaitReset();
+  co_await Fight.AttackReset();
   Rig.Collect();
 }
 

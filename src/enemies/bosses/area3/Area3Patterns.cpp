@@ -41,7 +41,7 @@ Routine Area3Boss::HuntPlayer(std::span<const int> reds, float seconds) const {
   }
   for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
     for (const Ref<Object> laser : lasers) laser->SetAngle(AimAtPlayer(laser));
-    co_await WaitRunningFrame();
+    co_await WaitFrame();
   }
 }
 
@@ -63,7 +63,7 @@ Routine Area3Boss::AttackPattern_0() {
       Rig.PartsMoveTargetPos[tower] = MoveToward(from, to, speed * Time::Delta());
     }
     for (const TurretLaser& beam : beams) beam.Follow();
-    co_await WaitRunningFrame();
+    co_await WaitFrame();
   }
   co_await ClosePattern();
 }

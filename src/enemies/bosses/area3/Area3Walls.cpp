@@ -58,7 +58,7 @@ Routine Area3Boss::SubPattern_TimeLimitWall(float SetWallSpeed) {
     }
     for (const TurretLaser& wall : walls) wall.Follow();
     for (const int red : kSecondOfEachTower) Turrets.Turret_R[red]->SetAngle(AimAtPlayer(Turrets.Turret_R[red]));
-    co_await WaitRunningFrame();
+    co_await WaitFrame();
   }
 }
 

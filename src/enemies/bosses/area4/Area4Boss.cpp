@@ -95,6 +95,8 @@ Routine Area4Boss::ReadyMotionCoroutine() {
 }
 
 void Area4Boss::PhaseReset() {
+  const int endedPhase = Fight.Phase - 1;
+  if (endedPhase >= 3) CenterWall->SetActive(false);
   Centre()->SetAngle(0);
   CenterRotateSpeed = 0;
   Fight.SubPattern = false;
@@ -103,19 +105,22 @@ void Area4Boss::PhaseReset() {
   Fight.OpenPhase();
 }
 
+/// Unlike the other bosses, it lets the side routines run on: the yellow turrets fire until the phase ends.
 Routine Area4Boss::AttackReset() {
+  Log::Debug("AttackReset");
   Turrets.SetTracking(false);
-  if (Fight.Phase > 1) CenterWall->SetActive(false);
-  co_await BossFight::AwaitReset();
+  if (Fight.Phase >= 2) CenterWall->SetActive(false);
+  co_await WaitTime(1);
 }
 
 Routine Area4Boss::AttackPreRotate(RingRotateMode Setringringrotatemode, float SetRingMoveSpeed, float SetRingDistance,
                                    float SetRingRotateMaxSpeed, float SetRingRotateSpeed, float SetCenterRotateSpeed) {
+  if (Fight.Phase >= 3) CenterWall->SetActive(false);
   ringrotatemode = Setringringrotatemode;
   RingMoveSpeed = SetRingMoveSpeed;
   RingDistance = SetRingDistance;
   RingRotateMaxSpeed = SetRingRotateMaxSpeed;
   RingRotateSpeed = SetRingRotateSpeed;
   CenterRotateSpeed = SetCenterRotateSpeed;
-  while (NowRingDistance != RingDistance || RingRotateNowSpeed != RingRotateMaxSpeed) co_await WaitRunningFrame();
+  while (NowRingDistance != RingDistance || RingRotateNowSpeed != RingRotateMaxSpeed) co_await WaitFrame();
 }

@@ -72,7 +72,7 @@ Routine Area4Boss::SweepSpokes(TurretGroup turrets, Facing facing, float seconds
   while (seconds > 0) {
     seconds -= Time::Delta();
     AlignSpokes(spokes, facing);
-    co_await WaitRunningFrame();
+    co_await WaitFrame();
   }
   Guns.FadeLasers();
 }
@@ -181,7 +181,7 @@ Routine Area4Boss::SubPattern20() {
   CenterRotateSpeed = IsReversed() ? 0.15f : -0.3f;
   while (true) {
     AlignSpokes(spokes, Facing::Outward);
-    co_await WaitRunningFrame();
+    co_await WaitFrame();
   }
 }
 

@@ -24,8 +24,8 @@ Routine Area5Boss::AttackReset() {
   VozoMoveTargetPos = Vozo->Position();
   VozoRB2D->Velocity = {};
   Body.LowerBow();
-  MainShotCharge = Fight.SubPattern = false;
-  co_await BossFight::AwaitReset();
+  MainShotCharge = false;
+  co_await Fight.AttackReset();
 }
 
 Routine Area5Boss::PhaseAttackLaser() {
@@ -114,6 +114,6 @@ Routine Area5Boss::MainShot1(MainShot shot) {
 }
 
 Routine Area5Boss::AwaitMainShot() {
-  while (MainShotCharge) co_await WaitRunningFrame();
+  while (MainShotCharge) co_await WaitFrame();
   co_await WaitTime(1.5f);
 }
