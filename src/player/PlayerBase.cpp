@@ -23,6 +23,8 @@ void PlayerBase::OnCreate() {
   Anim = Require<Animator>();
   Ren = Require<SpriteRenderer>();
   BowRen = Require<SpriteRenderer>("Bow");
+  GhostRen = Require<SpriteRenderer>("PlayerEffect/Ghost");
+  GhostRen->SetEnabled(false);
   RB2D = Require<RigidBody>();
   DarknessObj = Require("PlayerEffect/DarkMask");
   ShieldEffect = Require<SpriteRenderer>("PlayerEffect/Shield");

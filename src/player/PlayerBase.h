@@ -302,6 +302,9 @@ class PlayerBase : public Component {
 
   Ref<Animator> Anim;
 
+  /// Her outline in light, shown while the blink hides her body and bow.
+  Ref<SpriteRenderer> GhostRen;
+
   // A picture of each bow, drawn and then loosed, and the place of the worn one in these lists.
   std::vector<Asset<Sprite>> BowSpriteUp1List, BowSpriteSide1List, BowSpriteDown1List;
   std::vector<Asset<Sprite>> BowSpriteUp2List, BowSpriteSide2List, BowSpriteDown2List;

@@ -130,4 +130,9 @@ void PlayerBase::BlinkUpdate() {
     InbinAnimCount = (InbinAnimCount + 1) % (2 * kBlinkFrames);
   }
   Ren->Tint = BowRen->Tint = hidden ? kClearWhite : kWhite;
+
+  // The blink hides her body and bow, but never her: in a storm of bullets she must still be found.
+  GhostRen->SetEnabled(hidden);
+  GhostRen->Picture = Ren->Picture;
+  GhostRen->FlipX = Ren->FlipX;
 }

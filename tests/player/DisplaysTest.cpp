@@ -78,6 +78,29 @@ TEST_F(Displays, AfterImagesAreRedOnlyInAFallAndAreUsedAgain) {
   EXPECT_EQ(reds(), 10);
 }
 
+TEST_F(Displays, TheBlinkHidesHerBodyAndBowButNeverHerOutline) {
+  const Ref<SpriteRenderer> ghost = Player.Require<SpriteRenderer>("PlayerEffect/Ghost");
+  Player.InbinsibleTimeCount = 0.5f;
+  int hidden = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    // Her animation moves on after her own step, so the outline shows the picture that she had at its start.
+    const Asset<Sprite> before = Player.Ren->Picture;
+    Game.Run();
+    const bool shown = Player.Ren->Tint.A > 0;
+    EXPECT_EQ(Player.BowRen->Tint.A > 0, shown) << frame;
+    EXPECT_NE(ghost->IsEnabled(), shown) << frame;
+    if (!shown) {
+      ++hidden;
+      EXPECT_EQ(ghost->Picture, before) << frame;
+      EXPECT_GT(ghost->Tint.A, 0.5f) << frame;
+    }
+  }
+  EXPECT_EQ(hidden, 6);
+  Game.RunSeconds(0.5f);
+  EXPECT_EQ(Player.Ren->Tint, kWhite);
+  EXPECT_FALSE(ghost->IsEnabled());
+}
+
 TEST_F(Displays, AConnectingLineFollowsItsTargetAndGoesWithIt) {
   Sandbox::AddFile("Tether", R"(
 LineRenderer: {}

@@ -3,8 +3,9 @@
 #include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
 
-/// How a thing in the world is blended: as it is painted, added as light, or as a white silhouette.
-enum class Material { Default, Additive, White };
+/// How a thing in the world is blended: as it is painted, added as light, as a white silhouette, or as a silhouette
+/// added as light.
+enum class Material { Default, Additive, White, Glow };
 
 /// What the camera sees.
 struct WorldView {
@@ -36,7 +37,8 @@ class Drawable : public Component {
   void OnDisable() override;
 
   Paint Painted(Color tint) const {
-    return {tint, Material == Material::Additive, Material == Material::White ? 1.0f : 0.0f};
+    const bool silhouette = Material == Material::White || Material == Material::Glow;
+    return {tint, Material == Material::Additive || Material == Material::Glow, silhouette ? 1.0f : 0.0f};
   }
 
  private:
