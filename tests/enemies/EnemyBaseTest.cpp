@@ -2,6 +2,8 @@
 
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyRadarUI.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Layout.h"
 #include "player/PlayerBase.h"
 #include "support/EnemyArena.h"
 #include "support/Sandbox.h"
@@ -180,6 +182,27 @@ TEST(EnemyRadar, PointsAtEnemiesOnlyWhileTheyAreOutOfView) {
   EnemyManager::Instance->AllEnemyElased();
   game.Run(2);
   EXPECT_EQ(RadarArrows(), 0);
+}
+
+TEST(EnemyRadar, ArrowsStandJustInsideTheScreensEdgeAndBelowTheCounters) {
+  EnemyArena game;
+  const Ref<EnemyBase> enemy = game.Place(kBloom, {-30, 0});
+  const EnemyRadarUI& radar = *EnemyRadarUI::Instance;
+  const Ref<Object> arrow = radar.Self().Children().front()->Require("Arrow");
+  for (const Vec2 screen : {Screens::kReference, Screens::kTall}) {
+    InputState::Current().ScreenSize = screen;
+    // The frame that the arrows keep to, in pixels from the lower left of a screen 720 wide.
+    const Rect frame{{radar.SideMargin, radar.BottomMargin}, screen - Vec2{radar.SideMargin, radar.TopMargin}};
+    for (const Vec2 way : {Vec2{-1, 0}, {1, 0.1f}, {0, 1}, {0.2f, -1}, {1, 1}, {-1, -1}}) {
+      enemy->Self().SetPosition(game.Origin + way * 40);
+      game.Run(2);
+      ASSERT_TRUE(arrow->IsActive()) << way.X << ", " << way.Y;
+      const Placement placed = Layout::OnScreen(*arrow);
+      const Vec2 at = placed.Transform.Point(placed.Area.Centre());
+      const float toEdge = std::min({at.X - frame.Min.X, frame.Max.X - at.X, at.Y - frame.Min.Y, frame.Max.Y - at.Y});
+      EXPECT_NEAR(toEdge, 0, 0.5f) << screen.Y << ": " << way.X << ", " << way.Y << " at " << at.X << ", " << at.Y;
+    }
+  }
 }
 
 TEST(FloorClear, TheLastKillBringsThePickupsHomeOpensTheBoxesAndUnlocksTheTeleporter) {
