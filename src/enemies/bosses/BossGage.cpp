@@ -32,6 +32,7 @@ void BossGage::OnCreate() {
   for (Object* stock : GageRoot->Require("StockRoot")->Children()) {
     GageStockList.push_back(stock);
     StockRectList.push_back(stock->Require<UiRect>());
+    StockRestList.push_back(StockRectList.back()->Position);
   }
 }
 
@@ -65,12 +66,16 @@ Routine BossGage::UI_Animation(int SetGageCount) {
   Log::Debug("BossGage_AnimationEnd");
 }
 
-/// An icon starts as a whole bar, and is pressed into a diamond.
+/// An icon starts as a whole bar lying over the gauge, and is pressed down into a diamond at its place below it.
 Routine BossGage::StockAnim(int SetStockNum) {
   const Ref<UiRect> icon = StockRectList[SetStockNum];
+  const Vec2 rest = StockRestList[SetStockNum];
+  const Vec2 overGauge{rest.X, MaxY / 2};
   icon->Self().SetLocalAngle(0);
   icon->Size = MaxSize;
-  while (icon->Size.Y > kStockSize.Y) {
+  while (true) {
+    icon->Position = Lerp(rest, overGauge, (icon->Size.Y - kStockSize.Y) / (MaxY - kStockSize.Y));
+    if (icon->Size.Y <= kStockSize.Y) break;
     icon->Size = MoveToward(icon->Size, kStockSize, kStockShrink * Time::Delta());
     co_await EndOfFrame();
   }

@@ -37,5 +37,8 @@ class BossGage : public Component {
   Ref<UiRect> MainGageRect;
   std::vector<Ref<Object>> GageStockList;
   std::vector<Ref<UiRect>> StockRectList;
+
+  /// Where each icon rests under the gauge.
+  std::vector<Vec2> StockRestList;
   bool EnabledSE = true;
 };
