@@ -113,12 +113,7 @@ void MainUI::ItemDeleteCountAdd(ResultItemButton& slot) {
 
 void MainUI::RemoveFloorItem(Object& item) {
   item.Destroy();
+  if (AccsessTarget == Ref<Object>(item)) AccsessTarget = nullptr;
   Result_Status_Equip_Same();
-  Start(DropIconReloadNextFrame());
-}
-
-/// A destroyed item stays among the floor's items until the frame ends.
-Routine MainUI::DropIconReloadNextFrame() {
-  co_await NextFrame();
   DropIconReload();
 }

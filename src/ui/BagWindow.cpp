@@ -133,6 +133,8 @@ void MainUI::DropIconReload() {
   Result_Drop.Clear();
   DropIconClear();
   for (Object* item : MainManager::Instance->DropItemPool->Children()) {
+    // One that is gone stays among the floor's items until the frame ends.
+    if (item->IsDestroyed()) continue;
     ResultItemButton& slot = *Scene::Spawn(DropItemButton, ResultContents->Self())->Require<ResultItemButton>();
     slot.Show(*item);
     DropFrameList.push_back(slot.FrameImage);

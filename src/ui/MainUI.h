@@ -245,7 +245,6 @@ class MainUI : public Component {
   void WornSlotPush(size_t slot);
   void Result_Status_Equip_Same();
   void RemoveFloorItem(Object& item);
-  Routine DropIconReloadNextFrame();
 
   EquipSwap Swap;
 

@@ -47,6 +47,8 @@ void ResultItemButton::ResultItemButtonPush() {
   MainUI& ui = *MainUI::Instance;
   FrameImage->Color = kSelectedFrame;
   ui.Result_DropItem_Push(*this);
+  // A life item is used at once, and its slot goes with it.
+  if (Self().IsDestroyed()) return;
   ui.ItemDeleteCountAdd(*this);
   ui.DeleteTarget = Self();
 }

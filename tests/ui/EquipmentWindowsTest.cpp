@@ -8,6 +8,7 @@
 #include "support/Windows.h"
 #include "ui/AccsessUI.h"
 #include "ui/MainUI.h"
+#include "ui/ResultItemButton.h"
 
 namespace {
 
@@ -145,6 +146,26 @@ TEST_F(EquipmentWindows, SixTapsInARowDeleteAnItemAndOneUsesALifeItem) {
   Game.Tap(BagSlot(1));
   EXPECT_FALSE(life);
   EXPECT_GT(Player.PlayerLife, 1);
+}
+
+/// The bag lists what is left in the frame of the delete, so nothing of it waits to be done after the bag has closed;
+/// and a deleted item can no longer be tried on or taken.
+TEST_F(EquipmentWindows, AnItemDeletedAsTheBagClosesLeavesNothingBehind) {
+  const Ref<Object> item = DropStrong(0);
+  const Ref<Object> other = InRun::DropItem(Game, 1);
+  OpenBag();
+  ResultItemButton& slot = *Ui::HitAt(BagSlot(0))->Require<ResultItemButton>();
+  for (int tap = 0; tap < 10 && !item->IsDestroyed(); ++tap) slot.ResultItemButtonPush();
+  ASSERT_TRUE(item->IsDestroyed());
+  EXPECT_FALSE(MainUI::Instance->AccsessTarget);
+  MainUI::Instance->Result_DropEquipItemGet();
+  EXPECT_FALSE(FeelsStrong());
+
+  const std::vector<Object*>& slots = TestGame::At(kBagSlots)->Children();
+  EXPECT_EQ(std::count_if(slots.begin(), slots.end(), [](const Object* slot) { return !slot->IsDestroyed(); }), 1);
+  MainUI::Instance->ResultTeleportButton();
+  EXPECT_NO_THROW(Game.Run(2));
+  EXPECT_TRUE(other);
 }
 
 TEST_F(EquipmentWindows, TheLastOfManyFindsIsReachedByDraggingTheRow) {

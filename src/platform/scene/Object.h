@@ -91,6 +91,9 @@ class Object final : public Referent {
   void Destroy();
   void DestroyChildren();
 
+  /// Destroyed this frame, itself or with an object above it: it is still there, but takes no further part.
+  bool IsDestroyed() const { return Doomed || (Above && Above->IsDestroyed()); }
+
   bool HasTag(std::string_view tag) const;
   void SetTag(std::string_view tag);
 

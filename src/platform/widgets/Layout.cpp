@@ -62,7 +62,7 @@ void Layout::Draw(const Object& object, const Placement& placement, Surface& sur
 PressTarget* Layout::Pick(const Object& object, const Placement& placement, Vec2 point) {
   if (!placement.TakesPresses || (placement.Clip && !placement.Clip->Contains(point))) return nullptr;
   for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-    if (!BelongsToParentCanvas(**child)) continue;
+    if (!BelongsToParentCanvas(**child) || (*child)->IsDestroyed()) continue;
     if (PressTarget* target = Pick(**child, Within(placement, **child), point)) return target;
   }
 

@@ -42,7 +42,8 @@ void PressRouter::Press(int finger, Vec2 point) {
 }
 
 void PressRouter::Follow(Grip& grip, const Touch& touch, Vec2 point) {
-  const bool isLost = touch.Cancelled || !grip.Target->IsLive();
+  // Another finger's click may have destroyed the widget earlier in this frame.
+  const bool isLost = touch.Cancelled || !grip.Target->IsLive() || grip.Target->Self().IsDestroyed();
   if (!isLost) {
     if (Distance(grip.Start, point) > kSlop * Canvas::Scale()) HandOverDrag(grip, point);
     grip.Target->OnDrag(LocalPoint(*grip.Target, point));

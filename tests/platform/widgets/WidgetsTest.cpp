@@ -19,6 +19,12 @@ struct Listener : Component {
     for (const char* name : {"Down", "Up", "Click"}) {
       schema.Method(name, [name](Listener& self, int argument) { self.Heard += Concat(name, argument, " "); });
     }
+
+    // As a window does that lists its things anew: a press takes the key away, a click the row.
+    schema.Method("Clear", [](Listener& self, int what) {
+      self.Heard += Concat("Clear", what, " ");
+      what == 1 ? self.Require("Key")->Destroy() : self.Require("View/Row")->DestroyChildren();
+    });
   }
 };
 
@@ -36,6 +42,9 @@ Root:
     Key:
       UiRect: {Anchor: [1, 1], Position: [-20, -20], Size: 100}
       UiButton: {Down: Down, Up: Up, Click: [^Root, Click, 7]}
+    Clear:
+      UiRect: {Anchor: [0, 1], Position: [20, -20], Size: 100}
+      UiButton: {Down: [^Root, Clear, 1], Click: [^Root, Clear, 2]}
     Slider:
       UiRect: {Position: [0, 300], Size: [440, 80]}
       UiSlider: {Min: 10, Max: 50, Handle: Track/Handle, Fill: Track, Changed: Click}
@@ -110,6 +119,23 @@ TEST_F(Widgets, EveryPressIsReleasedOnceButOnlyALiftOnTheButtonClicks) {
   EXPECT_EQ(Heard(), "Up0 ");
   Up(key);
   EXPECT_EQ(Heard(), "");
+}
+
+/// Fingers that come down, or lift, in one frame: the first can take away what the next is on.
+TEST_F(Widgets, AWidgetDestroyedByAnotherFingerTakesNoFurtherPress) {
+  const Vec2 clear = Middle("Clear");
+  const Vec2 slot = Middle("View/Row/Slot1");
+  const Vec2 key = Middle("Key");
+  const auto place = [](Vec2 point) { return Rect{{}, Screen::PointerSize()}.FractionOf(point); };
+  InputState& input = InputState::Current();
+  input.FingerDown(0, place(clear));
+  input.FingerDown(2, place(key));
+  Box.Run();
+  Down(slot, 1);
+  input.FingerUp(0, place(clear));
+  input.FingerUp(1, place(slot));
+  Box.Run();
+  EXPECT_EQ(Heard(), "Clear1 Clear2 ");
 }
 
 TEST_F(Widgets, TheFrontmostCanvasTakesThePressAndIsSelected) {
