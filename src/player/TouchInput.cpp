@@ -42,12 +42,12 @@ void TouchInput::Press() {
   const Ref<PlayerBase> player = PlayerBase::Instance;
   if (player && !player->b_Grounded && !player->b_Chargeng) player->ChargeStart();
   RightButtonInput = true;
-  TouchBeforePos = Input::PointerPosition();
+  TouchBeforePos = Input::PointerPixels();
 }
 
 void TouchInput::Hold() {
   const ConfigHolder& config = *ConfigHolder::Instance;
-  TouchAfterPos = Input::PointerPosition();
+  TouchAfterPos = Input::PointerPixels();
   if (!IsLineShown() && Distance(TouchBeforePos, TouchAfterPos) < config.DeadMagin) return;
 
   PlayerBase& player = *PlayerBase::Instance;

@@ -29,7 +29,8 @@ class TouchInput : public Component {
 
   Ref<EventSystem> eventsystem;
 
-  /// Where the touch began and where it last was, in pointer pixels.
+  /// Where the touch began and where it last was, in the screen's own pixels: the dead margin and the aim line are
+  /// measured in those, whatever the screen's size.
   Vec2 TouchBeforePos;
   Vec2 TouchAfterPos;
 

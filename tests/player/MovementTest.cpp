@@ -165,4 +165,22 @@ TEST_F(Movement, SheIsPutBackAfterFallingOutOrBeingBuried) {
   EXPECT_EQ(Player.Position(), Player.TeleportPos);
 }
 
+TEST(TouchDistances, TheDeadMarginAndTheAimLineAreMeasuredInTheScreensOwnPixels) {
+  // A screen twice as wide as the layout has two pixels for each of its units.
+  TestGame game({.ScreenSize = Screens::kReference * 2});
+  game.PassTitle();
+  const TouchInput& touch = *TouchInput::Instance;
+  for (const auto& [drag, shown] : {std::pair{30.0f, false}, {60.0f, true}}) {
+    game.Press(TestGame::Field());
+    game.MoveTo(TestGame::Field() + Vec2{drag, 0});
+    EXPECT_EQ(touch.IsLineShown(), shown) << drag;
+    if (shown) {
+      const std::vector<Vec2>& line = touch.TouchLine->Points;
+      EXPECT_NEAR(Distance(line.at(0), line.at(1)), drag * 2 * (0.01f - 0.002f), 1e-4f);
+    }
+    game.Release();
+    game.RunSeconds(1);
+  }
+}
+
 }  // namespace

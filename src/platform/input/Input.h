@@ -87,6 +87,9 @@ inline bool Held() { return InputState::Current().Pointer.Primary && !InputState
 inline bool Released() { return InputState::Current().Pointer.Released; }
 inline Vec2 PointerPosition() { return InputState::Current().Pointer.Position; }
 
+/// The same in device pixels, for distances that are measured on the glass rather than on the layout.
+inline Vec2 PointerPixels() { return PointerPosition() * Screen::PointerScale(); }
+
 /// While it is off, a finger that comes down beside another is ignored.
 inline void SetMultiTouch(bool enabled) { InputState::Current().MultiTouch = enabled; }
 
