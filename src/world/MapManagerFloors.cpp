@@ -127,6 +127,7 @@ void MapManager::MapInstance(const FloorParameters& card) {
   isMapInstanting = true;
   MainUI::Instance->LoadingIconSet(true);
   PlayerBase::Instance->RB2D->Velocity = {};
+  PlayerBase::Instance->SetFlipped(false);
   ClearOccupants();
   ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Normal;
   MainManager::Instance->AddRarityLv = card.RarityAdd;

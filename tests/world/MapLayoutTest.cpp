@@ -94,6 +94,24 @@ TEST_F(MapLayoutTest, AFreestandingBlockEndsWithItsGrid) {
   EXPECT_FALSE(IsGround({0, -0.3f}));
 }
 
+TEST_F(MapLayoutTest, ATowersTeleporterTakesTheLowestPointBelowTheTop) {
+  const std::pair<std::vector<Vec2>, Vec2> cases[]{
+      {{{0, 3}, {1, -2}, {2, -2}, {3, 400}}, {1, -2}},
+      {{{0, 400}, {1, 300}}, {0, 400}},
+  };
+  for (size_t number = 0; number < std::size(cases); ++number) {
+    const auto& [positions, lowest] = cases[number];
+    std::string points;
+    for (size_t point = 0; point < positions.size(); ++point) {
+      points += Concat("P", point, ": {position: [", positions[point].X, ", ", positions[point].Y, "]}, ");
+    }
+    const std::string name = Concat("Points", number);
+    Sandbox::AddFile(name, Concat("children: {ObjectSpawnPoints: {children: {", points, "}}}"));
+    SpawnPoints spawns(*Scene::Spawn(Resources::Load<Template>(name)), Kind::ObjectSpawn);
+    EXPECT_EQ(spawns.TakeLowest(), lowest) << number;
+  }
+}
+
 TEST_F(MapLayoutTest, AMapThatBreaksTheRulesDoesNotLoad) {
   struct Case {
     const char* Name;

@@ -5,6 +5,7 @@
 #include "enemies/EnemyManager.h"
 #include "platform/render/ScrollingLayer.h"
 #include "platform/render/SpriteIndex.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/PlayerBase.h"
 #include "support/TestGame.h"
 #include "world/AccsessObject.h"
@@ -62,8 +63,10 @@ TEST(MapManagerTest, CountsEnemiesByCardAreaAndMapSize) {
   TestGame game;
   for (const Case& floor : cases) {
     SCOPED_TRACE(Concat(floor.Area, "-", floor.Floor));
+    PlayerBase::Instance->SetFlipped(true);
     game.EnterFloor(floor.Area, floor.Floor, floor.Card);
     EXPECT_FALSE(MapManager::Instance->isMapInstanting);
+    EXPECT_FALSE(PlayerBase::Instance->Ren->FlipX) << "every floor starts with her facing the same way";
     EXPECT_EQ(Enemies(EnemyBase::EnemyMode::Small).size(), floor.Small);
     EXPECT_EQ(Enemies(EnemyBase::EnemyMode::Large).size(), floor.Large);
     EXPECT_EQ(MapManager::Instance->Self().ChildCount(), 1);

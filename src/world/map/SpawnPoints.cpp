@@ -1,7 +1,5 @@
 #include "world/map/SpawnPoints.h"
 
-#include <algorithm>
-
 #include "platform/Concat.h"
 #include "platform/math/Random.h"
 
@@ -19,8 +17,14 @@ SpawnPoints::SpawnPoints(Object& map, Kind kind) : Group(kind) {
 Vec2 SpawnPoints::TakeAny() { return Take(Random::Below(static_cast<int>(Points.size()))); }
 
 Vec2 SpawnPoints::TakeLowest() {
-  const auto lowest = std::min_element(Points.begin(), Points.end(), [](Vec2 a, Vec2 b) { return a.Y < b.Y; });
-  return Take(lowest - Points.begin());
+  size_t lowest = 0;
+  float lowestY = kLowestBelow;
+  for (size_t point = 0; point < Points.size(); ++point) {
+    if (Points[point].Y >= lowestY) continue;
+    lowest = point;
+    lowestY = Points[point].Y;
+  }
+  return Take(lowest);
 }
 
 Vec2 SpawnPoints::Take(size_t index) {

@@ -18,6 +18,9 @@ class SpawnPoints {
   /// From an object point to the origin of a teleporter or a stall.
   static constexpr Vec2 kStallLift{0, 0.12f};
 
+  /// Only points below this height take part in the search for the lowest.
+  static constexpr float kLowestBelow = 256;
+
   /// The name of the map's child that holds the points of a kind.
   static std::string_view GroupName(Kind kind);
 
@@ -30,6 +33,8 @@ class SpawnPoints {
   /// Each removes the point that it gives. Having none left is a content error.
   Vec2 TakeAny();
   Vec2 TakeFirst() { return Take(0); }
+
+  /// The lowest of the points below `kLowestBelow`, the first of any that tie; the first point when none lies below.
   Vec2 TakeLowest();
 
  private:
