@@ -78,7 +78,7 @@ void AccsessUI::OnFrame() {
 
     // A press with no target waits for one.
     const bool counts = AccsessTarget || !ButtonPush;
-    if (counts && PushTime.Advance(ButtonPush, ConfigHolder::Instance->FillButtonSubmitTime, Time::Delta())) Accsess();
+    if (counts && PushTime.Reaches(ButtonPush, ConfigHolder::Instance->FillButtonSubmitTime, Time::Delta())) Accsess();
   }
   AccsessBarReload();
   ItemLineReload();
@@ -132,11 +132,11 @@ bool AccsessUI::Offers(Object& object) const {
 
 void AccsessUI::Accsess() {
   on_Accsess = true;
-  ButtonPush = false;
   MainUI::ButtonSE2();
   AccsessObject& target = *AccsessTarget->Require<AccsessObject>();
   switch (target.accsesstype) {
     case Use::Equip:
+      // The press, its target and the full gauge stay under the compare window, which ends the use when it closes.
       return EquipWindowPop();
     case Use::LifeItem:
       UseLifeItem(target);

@@ -8,10 +8,15 @@ class HoldTimer {
  public:
   /// One frame. True when the timer reaches `threshold` seconds, and it starts over.
   bool Advance(bool isHeld, float threshold, float delta = Time::RealDelta()) {
-    Seconds = isHeld ? Seconds + delta : MoveToward(Seconds, 0, delta);
-    if (!isHeld || Seconds < threshold) return false;
+    if (!Reaches(isHeld, threshold, delta)) return false;
     Reset();
     return true;
+  }
+
+  /// The same, but a full timer stays full until it is reset: for a use that lasts beyond the frame it fires in.
+  bool Reaches(bool isHeld, float threshold, float delta = Time::RealDelta()) {
+    Seconds = isHeld ? Seconds + delta : MoveToward(Seconds, 0, delta);
+    return isHeld && Seconds >= threshold;
   }
 
   float Fill(float threshold) const { return Seconds / threshold; }

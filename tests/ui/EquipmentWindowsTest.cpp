@@ -72,6 +72,20 @@ TEST_F(EquipmentWindows, ComparingPreviewsAndSwapsBothWays) {
   EXPECT_EQ(Floor()[0]->Require<WeaponMods>()->Mod_AddAttack, kStrong);
 }
 
+TEST_F(EquipmentWindows, TheUseButtonStaysFullUnderTheCompareWindow) {
+  DropStrong(0);
+  const auto gauge = [] { return TestGame::At("MainUI/AccsessUI/AccsessGage_L")->Scale().X; };
+  Game.Press(Game.MiddleOf(kUseButton));
+  ASSERT_TRUE(Game.RunUntil([] { return AccsessUI::Instance->EquipWindowEnabled; }, 2));
+  EXPECT_TRUE(AccsessUI::Instance->ButtonPush);
+  Game.Release();
+  Game.RunSeconds(0.5f);
+  EXPECT_GE(gauge(), 1);
+  Game.Tap(kCompareStatus);
+  Game.Tap(kCompareStatus);
+  EXPECT_EQ(gauge(), 0);
+}
+
 TEST_F(EquipmentWindows, NoFingerPausesThroughTheCompareWindow) {
   DropStrong(1);
   Game.Press(Game.MiddleOf(kPauseButton), 1);
