@@ -89,6 +89,7 @@ void PlayerBase::FireScatter(const Flight& flight, float rad, int count, float a
 }
 
 void PlayerBase::RapidShot() {
+  ArrowIconReload();
   if (i_ArrowStock <= 0) {
     FlyTextCanvas::Instance->FlyTextPop("empty");
     SoundPool::Instance->PlaySound("Pyoro3");

@@ -1,4 +1,6 @@
+#include "platform/widgets/UiImage.h"
 #include "player/ArcheryRange.h"
+#include "ui/MainUI.h"
 
 namespace {
 
@@ -46,13 +48,20 @@ TEST_F(Shots, ATapInTheAirHopsAndHitsTheNearestEnemy) {
 }
 
 TEST_F(Shots, AnEmptyQuiverFiresNothingAndLetsHerFall) {
-  Player.i_ArrowStock = 0;
-  Lift();
-  Game.Tap();
-  Game.Run(5);
-  EXPECT_TRUE(Arrows().empty());
-  EXPECT_EQ(Player.i_ArrowStock, 0);
-  EXPECT_LT(Player.RB2D->Velocity.Y, 0);
+  // A press on the ground that lets go in the air shoots without a charge, whose end would show the quiver too.
+  for (const bool pressedInTheAir : {false, true}) {
+    Player.i_ArrowStock = 0;
+    if (pressedInTheAir) Lift();
+    Game.Press(TestGame::Field());
+    if (!pressedInTheAir) Lift();
+    Game.Release();
+    Game.Run(5);
+    EXPECT_NE(MainUI::Instance->Require<UiImage>("ArrowUI/1")->Color, kWhite) << "the quiver shows as it is";
+    EXPECT_TRUE(Arrows().empty());
+    EXPECT_EQ(Player.i_ArrowStock, 0);
+    EXPECT_LT(Player.RB2D->Velocity.Y, 0);
+    Land();
+  }
 }
 
 TEST_F(Shots, EveryBowFiresItsPatternForOneArrow) {
