@@ -63,7 +63,7 @@ void ContinueWindow::ContinueWindowPop() {
 }
 
 void ContinueWindow::SetHold(Answer answer, bool isHeld) {
-  if (!ButtonEnabled) return;
+  // After an answer a press still sounds, but no hold is counted until the window opens again.
   if (isHeld) MainUI::ButtonSE3();
   Push_Yes = isHeld && answer == Answer::Yes;
   Push_No = isHeld && answer == Answer::No;

@@ -3,7 +3,10 @@
 #include <limits>
 
 #include "core/BGMPool.h"
+#include "core/SoundPool.h"
 #include "platform/adverts/Adverts.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiRect.h"
@@ -44,6 +47,15 @@ void ReachDavoDidav(TestGame& game) {
   GameOverWindow::Instance->Count_GetTE = 35;
   Fall(game);
   CloseResults(game);
+}
+
+/// How many copies of a sound are playing.
+int Sounding(std::string_view clip) {
+  const auto& sounds = SoundPool::Instance->Self().Children();
+  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [clip](const Object* sound) {
+    const Ref<AudioSource> source = sound->Get<AudioSource>();
+    return sound->IsActive() && source && source->Clip && source->Clip->Name() == clip;
+  }));
 }
 
 void ExpectReturnToBase(TestGame& game) {
@@ -167,7 +179,13 @@ TEST(Continue, YesSpendsTheGemstonesAndATapResumes) {
   game.Hold(kContinueYes, 0.6f);
   game.RunSeconds(0.2f);
   game.Hold(kContinueYes, 0.65f);
-  game.Hold(kContinueNo);
+
+  // Once answered, a press still sounds, but counts for nothing.
+  const int sounding = Sounding("ChargeUp1");
+  game.Press(game.MiddleOf(kContinueNo));
+  EXPECT_EQ(Sounding("ChargeUp1"), sounding + 1);
+  game.RunSeconds(1);
+  game.Release();
   EXPECT_FALSE(IsShown(kResumeOverlay));
   game.RunSeconds(1);
   ASSERT_TRUE(IsShown(kResumeOverlay));
