@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
 #include "platform/Log.h"
+#include "platform/Names.h"
 #include "platform/scene/Codec.h"
 
 /// The list in which a class says what content may set and what may be called by name. Loading, copying, messages,
@@ -14,21 +19,22 @@ class Schema {
   template <class Member>
   Schema& Field(std::string_view name, Member member) {
     using Value = std::remove_reference_t<std::invoke_result_t<Member, T&>>;
-    Target.Fields.push_back({std::string(name), &kFieldType<Value>,
-                             [member](void* owner) -> void* { return &std::invoke(member, As(owner)); }});
+    const auto address = [member](void* owner) -> void* { return &std::invoke(member, As(owner)); };
+    AddOwn(Target.Fields, IncludedFields, {std::string(name), &kFieldType<Value>, address});
     return *this;
   }
 
   /// `method` is a member function, or a lambda from `T&`; it may take an int, and it may be a routine.
   template <class Function>
   Schema& Method(std::string_view name, Function method) {
-    Target.Methods.push_back({std::string(name), [method](void* owner, int argument) {
-                                if constexpr (std::is_invocable_v<Function, T&, int>) {
-                                  return Invoke(method, As(owner), argument);
-                                } else {
-                                  return Invoke(method, As(owner));
-                                }
-                              }});
+    const auto invoke = [method](void* owner, int argument) {
+      if constexpr (std::is_invocable_v<Function, T&, int>) {
+        return Invoke(method, As(owner), argument);
+      } else {
+        return Invoke(method, As(owner));
+      }
+    };
+    AddOwn(Target.Methods, IncludedMethods, {std::string(name), invoke});
     return *this;
   }
 
@@ -39,23 +45,54 @@ class Schema {
     return *this;
   }
 
-  /// Takes the fields, methods and checks of a held member as this class's own.
+  /// Takes the fields, methods and checks of a held member as this class's own. What the class describes itself wins
+  /// over what it includes, wherever it stands in the list; two held members that describe one name are an error.
   template <Described Held>
   Schema& Include(Held T::*member) {
     const auto inner = [member](void* owner) -> void* { return &(As(owner).*member); };
     const Description& held = DescriptionOf<Held>();
+    const std::string_view from = TypeName<Held>();
     for (const FieldInfo& field : held.Fields) {
-      Target.Fields.push_back({field.Name, field.Type, [&field, inner](void* o) { return field.Address(inner(o)); }});
+      AddIncluded(Target.Fields, IncludedFields, from,
+                  {field.Name, field.Type, [&field, inner](void* o) { return field.Address(inner(o)); }});
     }
     for (const MethodInfo& method : held.Methods) {
-      Target.Methods.push_back({method.Name, [&method, inner](void* o, int n) { return method.Invoke(inner(o), n); }});
+      AddIncluded(Target.Methods, IncludedMethods, from,
+                  {method.Name, [&method, inner](void* o, int n) { return method.Invoke(inner(o), n); }});
     }
     for (const auto& check : held.Checks) Target.Checks.emplace_back([&check, inner](void* o) { check(inner(o)); });
     return *this;
   }
 
  private:
+  /// For each name that came from a held member, the type of that member.
+  using Origins = std::map<std::string, std::string_view, std::less<>>;
+
   static T& As(void* owner) { return *static_cast<T*>(owner); }
+
+  template <class Info>
+  static auto Named(std::vector<Info>& list, std::string_view name) {
+    return std::find_if(list.begin(), list.end(), [name](const Info& info) { return info.Name == name; });
+  }
+
+  template <class Info>
+  static void AddOwn(std::vector<Info>& list, Origins& included, Info info) {
+    const auto same = Named(list, info.Name);
+    if (same == list.end() || !included.erase(info.Name)) return list.push_back(std::move(info));
+    *same = std::move(info);
+  }
+
+  template <class Info>
+  static void AddIncluded(std::vector<Info>& list, Origins& included, std::string_view from, Info info) {
+    if (Named(list, info.Name) == list.end()) {
+      included.emplace(info.Name, from);
+      return list.push_back(std::move(info));
+    }
+    const auto other = included.find(info.Name);
+    if (other == included.end()) return;
+    throw std::logic_error(Concat(TypeName<T>(), " holds two descriptions of '", info.Name, "', in its ", other->second,
+                                  " and in its ", from));
+  }
 
   template <class Function, class... Arguments>
   static Routine Invoke(const Function& method, T& owner, Arguments... arguments) {
@@ -68,6 +105,8 @@ class Schema {
   }
 
   Description& Target;
+  Origins IncludedFields;
+  Origins IncludedMethods;
 };
 
 template <class T>

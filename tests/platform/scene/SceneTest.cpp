@@ -158,6 +158,48 @@ TEST(Content, AFaultNamesItsFileAndLine) {
   }
 }
 
+// Two parts that describe the same names, and a lamp that holds one of them and names one of its own likewise.
+struct Wick {
+  int Glow = 1;
+  static void Describe(Schema<Wick>& schema) {
+    schema.Field("Glow", &Wick::Glow).Method("Light", [](Wick& wick) { wick.Glow = 2; });
+  }
+};
+
+struct Flint {
+  int Glow = 1;
+  static void Describe(Schema<Flint>& schema) {
+    schema.Field("Glow", &Flint::Glow).Method("Light", [](Flint& flint) { flint.Glow = 3; });
+  }
+};
+
+struct Lamp {
+  Wick Inner;
+  int Glow = 0;
+  static void Describe(Schema<Lamp>& schema) {
+    schema.Include(&Lamp::Inner).Field("Glow", &Lamp::Glow).Method("Light", [](Lamp& lamp) { lamp.Glow = 5; });
+  }
+};
+
+struct Tinderbox {
+  Wick Slow;
+  Flint Quick;
+  static void Describe(Schema<Tinderbox>& schema) { schema.Include(&Tinderbox::Slow).Include(&Tinderbox::Quick); }
+};
+
+TEST(Schema, AClassWinsOverWhatItHoldsAndTwoHeldPartsMayNotShareAName) {
+  Lamp lamp;
+  const Description& described = DescriptionOf<Lamp>();
+  EXPECT_EQ(described.FindField("Glow")->Address(&lamp), &lamp.Glow);
+  static_cast<void>(described.FindMethod("Light")->Invoke(&lamp, 0));
+  EXPECT_EQ(lamp.Glow, 5);
+  EXPECT_EQ(lamp.Inner.Glow, 1);
+  EXPECT_EQ(described.Fields.size(), 1u);
+
+  EXPECT_THAT([] { DescriptionOf<Tinderbox>(); },
+              testing::ThrowsMessage<std::logic_error>(HasSubstr("'Glow', in its Wick and in its Flint")));
+}
+
 TEST(Resources, OnlyWhatNobodyHoldsIsReleased) {
   Sandbox box;
   const Asset<ContentNode> held = Resources::Load<ContentNode>("Scene/Main");
