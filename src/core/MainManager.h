@@ -94,6 +94,8 @@ class MainManager : public Component {
 
   Routine FirstResetRoutine();
   Routine ResetSameRoutine();
+
+  /// The body of the run reset, which `TitleReset` asks for a frame ahead.
   void ResetRun();
 
   std::vector<Asset<Sprite>> PreLoadSprite;

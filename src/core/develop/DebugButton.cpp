@@ -24,7 +24,8 @@ void DropItemAtPlayer(float minRarity, float addAreaLv) {
   ItemManager::Instance->RandomItemSelect(minRarity, 1, addAreaLv, 0)->SetPosition(PlayerBase::Instance->Position());
 }
 
-Routine ResetRun() {
+/// The run reset from the panel, with the archer held still until the base is built.
+Routine DebugResetRoutine() {
   MainManager::Instance->SetControl(false);
   co_await RunEnd::RebuildBase();
   MainManager::Instance->SetControl(true);
@@ -52,7 +53,7 @@ void DebugButton::OnCreate() {
 }
 
 void DebugButton::DebugReset() {
-  if (IsInPlay()) Start(ResetRun());
+  if (IsInPlay()) Start(DebugResetRoutine());
 }
 
 void DebugButton::DebugItemPop() { DropItemAtPlayer(0, 0); }

@@ -1,4 +1,5 @@
 // The arrival at the end of time, where Vozo shoots at the archer out of the dark.
+// In order: Ambush, where the dark falls; then the final boss, or StrikeDown, Mourn, Withdraw and WakeTimeMachine.
 
 #include "core/EffectManager.h"
 #include "core/MainManager.h"

@@ -1,4 +1,5 @@
 // What follows the final shot: time turned back, or Vozo undone and the two friends together again.
+// The true ending in order: Pulse, UndoVozo, Descend and Embrace, then the wipe and the staff roll.
 
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
