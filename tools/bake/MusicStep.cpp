@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "bake/Bake.h"
 #include "bake/Performance.h"
@@ -14,6 +15,7 @@ constexpr int kQuality = 4;
 constexpr float kLoudness = -21;  // LUFS; leaves the effects room above the music
 constexpr int kRingingBars = 2;   // how long a score may sound after its last bar
 constexpr char kPlaysOnce[] = "%%bake once";
+constexpr std::string_view kLouder = "%%bake louder ";
 constexpr std::string_view kIntroSuffix = "Intro";
 constexpr char kLoopSuffix[] = "Main";
 
@@ -42,13 +44,23 @@ Wave WithTailAt(const Take& take, size_t frame) {
   return sound;
 }
 
-float GainToMatch(const Take& take) { return kLoudness - take.Bars.Loudness(); }
+/// The decibels that a score asks to stand above the others, 0 if it asks nothing.
+float LouderBy(const Path& score) {
+  const std::string text = ReadFile(score);
+  const size_t line = text.find(kLouder);
+  if (line == std::string::npos) return 0;
+  float decibels = 0;
+  Blaming(score, [&] { decibels = std::stof(text.substr(line + kLouder.size())); });
+  return decibels;
+}
+
+float GainToMatch(const Take& take, const Path& score) { return kLoudness + LouderBy(score) - take.Bars.Loudness(); }
 
 Wave Alone(const Path& score) {
   const Take take = Record(score);
   const bool loops = ReadFile(score).find(kPlaysOnce) == std::string::npos;
   Wave sound = WithTailAt(take, loops ? 0 : take.Bars.Frames());
-  sound.Amplify(GainToMatch(take));
+  sound.Amplify(GainToMatch(take, score));
   return sound;
 }
 
@@ -64,7 +76,7 @@ Suite Joined(const Path& introScore, const Path& loopScore) {
   const Take loop = Record(loopScore);
   Wave opening = loop.Bars;
   const Wave rest = opening.SplitOff(loop.Tail.Frames());
-  const float gain = GainToMatch(loop);
+  const float gain = GainToMatch(loop, loopScore);
 
   const auto intoOpening = [&](Wave bars, const Wave& tail) {
     const size_t end = bars.Frames();
