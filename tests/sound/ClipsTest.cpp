@@ -59,6 +59,20 @@ void ExpectSeamless(const Wave& from, const Wave& into) {
   EXPECT_GT(LevelOf(Excerpt(joined, kSide, 0.005)), LevelOf(before) - 10) << "a gap after the join";
 }
 
+/// A fight hears its loop wrap several times: the seconds around the wrap may thin out, but never fall away.
+void ExpectNoLullAtTheWrap(const Wave& loop) {
+  constexpr double kSide = 6;
+  constexpr double kStretch = 3;
+  constexpr float kDeepestLull = 6;
+  Wave around = Excerpt(loop, SecondsOf(loop) - kSide, kSide);
+  around.Add(Excerpt(loop, 0, kSide), around.Frames());
+  float quietest = 0;
+  for (double start = 0; start + kStretch <= 2 * kSide; start += 0.5) {
+    quietest = std::min(quietest, LevelOf(Excerpt(around, start, kStretch)));
+  }
+  EXPECT_GT(quietest, LevelOf(loop) - kDeepestLull);
+}
+
 void ExpectWholeBars(const Wave& clip, const Piece& piece) {
   const double beats = SecondsOf(clip) * piece.Tempo / 60;
   EXPECT_NEAR(std::remainder(beats, piece.BeatsInBar), 0, 0.001);
@@ -118,13 +132,14 @@ TEST_F(ClipsTest, EffectsStartAndEndInSilenceEvenWhenSlowedAndCutShort) {
   }
 }
 
-TEST_F(ClipsTest, LoopsLastAMinuteInWholeBarsAndJoinWithoutASeam) {
+TEST_F(ClipsTest, LoopsLastAMinuteInWholeBarsAndWrapWithoutASeamOrALull) {
   for (const Piece& piece : kPieces) {
     SCOPED_TRACE(piece.Loop);
     const Wave loop = Music(piece.Loop);
     EXPECT_GE(SecondsOf(loop), 60);
     ExpectWholeBars(loop, piece);
     ExpectSeamless(loop, loop);
+    ExpectNoLullAtTheWrap(loop);
     if (!piece.Intro) continue;
 
     SCOPED_TRACE(piece.Intro);
