@@ -12,6 +12,9 @@
 namespace {
 
 // Gold, in the first area.
+/// Found by it, as the floor has one.
+constexpr std::string_view kTeleporterName = "Teleporter";
+
 constexpr int kPricePerEnergy = 50;
 constexpr int kPricePerLife = 1000;
 constexpr int kGachaPrice = 100;
@@ -117,8 +120,13 @@ void AccsessObject::SetUpTeleporter() {
   ObjectRader::Instance->AOsList[ObjectRader::kTeleporter] = *this;
   EnemyManager::Instance->Teleporter = *this;
   Self().SetParent(MainManager::Instance->MapObjPool);
-  Self().Name = "Teleporter";
+  Self().Name = kTeleporterName;
   ShowIcon(MapSprite("Teleporter_Icon"));
+}
+
+Ref<AccsessObject> AccsessObject::FindTeleporter() {
+  const Ref<Object> teleporter = Scene::FindByName(kTeleporterName);
+  return teleporter ? teleporter->Get<AccsessObject>() : nullptr;
 }
 
 void AccsessObject::SetUpBox() {

@@ -46,6 +46,9 @@ class AccsessObject : public Component {
   void GachaShopBuy();
   void ObjectUseEnd();
 
+  /// The floor's teleporter, by the name that it takes at its set-up; empty when there is none.
+  static Ref<AccsessObject> FindTeleporter();
+
   /// Both lock a teleporter.
   void BossTeleporterSet();
   void BossTeleportNoActive() { BossTeleporterSet(); }

@@ -121,6 +121,11 @@ constexpr EnemyBulletParams ThroughWalls(EnemyBulletParams bullet) {
 /// The circle of the yellow turrets.
 constexpr EnemyBulletParams kYellowBullet = StraightBullet(EnemyBullet::BulletType::Circle, 0, 1);
 
+/// The square of the blue turrets' fans.
+constexpr EnemyBulletParams kBlueFan = StraightBullet(EnemyBullet::BulletType::Square, 0, 1);
+
+constexpr EnemyBulletParams kSlowDelta = DriftingBullet(EnemyBullet::BulletType::Delta, 0.5f);
+
 /// A delta that darts clear of the boss, turns by `bend` degrees and drifts on.
 constexpr EnemyBulletParams DartingDelta(float bend) {
   return {.SetBulletType = EnemyBullet::BulletType::Delta,
@@ -138,3 +143,6 @@ constexpr EnemyBulletParams DartingDelta(float bend) {
 constexpr EnemyLaserParams TimedLaser(float aimTime, float beamTime, float width = 0.1f) {
   return {.SetSize = width, .ShotTime = aimTime, .ShotEndTime = beamTime, .SoundPlay = true};
 }
+
+/// The beam from a boss's gem, five times the usual width.
+constexpr EnemyLaserParams kWideLaser = TimedLaser(3, 1, 0.5f);

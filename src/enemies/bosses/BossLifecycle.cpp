@@ -44,18 +44,12 @@ void HandControl(bool toPlayer) {
 }
 
 void Rumble() { ZoomCamera2D::Instance->CameraShake(5, 0.1f); }
-void WidenView() { ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide; }
 
 /// The boss clock is a developer tool, and may be absent.
 void RunBossClock(bool running) {
   if (!FrameRateChecker::Instance) return;
   if (running) FrameRateChecker::Instance->BossBattleTime = 0;
   FrameRateChecker::Instance->BossBattleTimer = running;
-}
-
-Ref<AccsessObject> FindTeleporter() {
-  const Ref<Object> teleporter = Scene::FindByName("Teleporter");
-  return teleporter ? teleporter->Get<AccsessObject>() : nullptr;
 }
 
 void RecordEncounter() {
@@ -78,12 +72,12 @@ void AwardGem(Vec2 position) {
 void EnemyBase::ActionStart() { HandControl(true); }
 
 Routine EnemyBase::BossStartWaiting() {
-  if (!BossTeleporter) BossTeleporter = FindTeleporter();
+  if (!BossTeleporter) BossTeleporter = AccsessObject::FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
   co_await EndOfFrame();
 
   if (BossTestMode) {
-    WidenView();
+    ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
     RunBossClock(true);
     ActionStart();
     co_return;
@@ -96,7 +90,7 @@ Routine EnemyBase::BossStartWaiting() {
     BGMPool::Instance->BGMStart("Last", 0, false, 0);
     SceneChangeEffect::Instance->ScreenFlash();
     Start(LastSet());
-    WidenView();
+    ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   } else {
     ZoomCamera2D::Instance->ObjectZoomIn(Self(), true);
   }
@@ -104,7 +98,7 @@ Routine EnemyBase::BossStartWaiting() {
 
   Self().Send("WaitMotion1");
   co_await WaitTime(2);
-  WidenView();
+  ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   co_await WaitTime(1);
 
   RecordEncounter();
@@ -208,7 +202,7 @@ Routine EnemyBase::BurstIntoSpoils() {
   ItemDrop();
 
   if (!BossTeleporter) {
-    BossTeleporter = FindTeleporter();
+    BossTeleporter = AccsessObject::FindTeleporter();
     Log::Debug("BossTeleporterがなかったのでFindした:", BossTeleporter ? BossTeleporter->Self().Name : "");
   }
   if (BossTeleporter) BossTeleporter->BossTeleportActivate();

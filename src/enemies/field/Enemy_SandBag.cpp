@@ -25,13 +25,6 @@ constexpr float kPopSpeed = 5;
 constexpr float kBalloonRoom = 1.3f;
 constexpr float kTailReach = 1;
 
-Ref<AccsessObject> FindTeleporter() {
-  const Ref<Object> found = Scene::FindByName("Teleporter");
-  return found ? found->Get<AccsessObject>() : nullptr;
-}
-
-void WidenCamera() { ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide; }
-
 }  // namespace
 
 void Enemy_SandBag::Describe(Schema<Enemy_SandBag>& schema) {
@@ -67,13 +60,13 @@ void Enemy_SandBag::OnFrame() {
   _BeforeLanguage = ConfigHolder::Instance->setlanguage;
   BeforeLife = FloorToInt(enemybase->EnemyLife);
   BeforeChargeLv = PlayerBase::Instance->i_ChargeLv;
-  WidenCamera();
+  ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
 }
 
 void Enemy_SandBag::OnDestroy() {
   if (!enemybase || enemybase->EnemyLife > 0) return;
   EndLesson();
-  WidenCamera();
+  ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   Log::Debug("TutorialEnd");
   Prefs::SetInt(kDummyGoneKey, 1);
   Prefs::Save();
@@ -91,7 +84,7 @@ Routine Enemy_SandBag::TeleporterSetting() {
   co_await NextFrame();
   if (Prefs::GetInt(kLessonOverKey, 0) != 0) co_return;
 
-  teleporter = FindTeleporter();
+  teleporter = AccsessObject::FindTeleporter();
   if (!teleporter) co_return;
   teleporter->BossTeleporterSet();
   Log::Debug("Teleporter_Enabled_False");
@@ -132,7 +125,7 @@ void Enemy_SandBag::MessagePop() {
 
 void Enemy_SandBag::EndLesson() {
   Prefs::SetInt(kLessonOverKey, 1);
-  if (!teleporter) teleporter = FindTeleporter();
+  if (!teleporter) teleporter = AccsessObject::FindTeleporter();
   if (teleporter) teleporter->BossTeleportActivate();
 }
 

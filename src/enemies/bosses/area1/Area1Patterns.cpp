@@ -10,11 +10,16 @@ namespace {
 
 using enum EnemyBullet::BulletType;
 
-constexpr EnemyBulletParams kBlueBurst = StraightBullet(Square, 0.5f, 1);
-constexpr EnemyBulletParams kBlueFan = StraightBullet(Square, 0, 1.2f);
-constexpr EnemyLaserParams kShortLaser = TimedLaser(1, 0.3f);
+/// It leaves the turret already moving.
+constexpr EnemyBulletParams kThrownBurst = StraightBullet(Square, 0.5f, 1);
+constexpr EnemyBulletParams kQuickBlueFan = StraightBullet(Square, 0, 1.2f);
+
+/// Its beam is gone almost as soon as it shows.
+constexpr EnemyLaserParams kBlinkLaser = TimedLaser(1, 0.3f);
 constexpr EnemyLaserParams kLongLaser = TimedLaser(2, 0.5f);
-constexpr EnemyLaserParams kWallLaser = TimedLaser(2, 10);
+
+/// Spans the arena from claw to claw.
+constexpr EnemyLaserParams kSpanningLaser = TimedLaser(2, 10);
 
 /// Seconds that the parts get to reach a formation.
 constexpr float kFormTime = 0.8f;
@@ -73,9 +78,9 @@ Routine Area1Boss::AttackPattern_1() {
       for (int shot = 0; shot < 3; ++shot) {
         PlayShotSound(0);
         if (IsEnraged()) {
-          Guns.FireFan(turret, aim, {.HalfWidth = 10, .Gaps = 2}, kBlueBurst);
+          Guns.FireFan(turret, aim, {.HalfWidth = 10, .Gaps = 2}, kThrownBurst);
         } else {
-          Guns.Fire(turret, aim, kBlueBurst);
+          Guns.Fire(turret, aim, kThrownBurst);
         }
         co_await WaitTime(0.1f);
       }
@@ -95,7 +100,7 @@ Routine Area1Boss::AttackPattern_2() {
   const Fan fan = IsEnraged() ? Fan{.HalfWidth = 10, .Gaps = 6} : Fan{.HalfWidth = 5, .Gaps = 4};
   for (int volley = 0; volley < 8; ++volley) {
     PlayShotSound(1);
-    for (const Ref<Object> turret : Turrets.Turret_B) Guns.FireAtPlayer(turret, fan, kBlueFan);
+    for (const Ref<Object> turret : Turrets.Turret_B) Guns.FireAtPlayer(turret, fan, kQuickBlueFan);
     co_await WaitTime(0.6f);
   }
   RandomAttackSelect();
@@ -116,7 +121,7 @@ Routine Area1Boss::AttackPattern_3() {
 
   for (int wave = 0; wave < 3; ++wave) {
     Turrets.Turret_R_Rotate = false;
-    for (const Ref<Object> turret : Turrets.Turret_R) Guns.FireLaserAtPlayer(turret, kShortLaser);
+    for (const Ref<Object> turret : Turrets.Turret_R) Guns.FireLaserAtPlayer(turret, kBlinkLaser);
     co_await WaitTime(0.5f);
 
     PlayShotSound(1);
@@ -191,8 +196,8 @@ Routine Area1Boss::AttackPattern_6() {
   co_await WaitTime(2);
 
   Turrets.Turret_R_Rotate = false;
-  const TurretLaser left = Guns.TurnAndFire(Turrets.Turret_R[0], kRight, kWallLaser);
-  const TurretLaser right = Guns.TurnAndFire(Turrets.Turret_R[1], kLeft, kWallLaser);
+  const TurretLaser left = Guns.TurnAndFire(Turrets.Turret_R[0], kRight, kSpanningLaser);
+  const TurretLaser right = Guns.TurnAndFire(Turrets.Turret_R[1], kLeft, kSpanningLaser);
   co_await WaitTime(3);
 
   co_await SweepClaws(downward ? 0 : 2.25f, left, right);

@@ -5,12 +5,10 @@ namespace {
 using enum EnemyBullet::BulletType;
 
 constexpr EnemyBulletParams kBlueBurst = StraightBullet(Square, 0, 0.8f);
-constexpr EnemyBulletParams kBlueFan = StraightBullet(Square, 0, 1);
 constexpr EnemyBulletParams kBlueStream = StraightBullet(Square, 0, 2);
 constexpr EnemyLaserParams kClosingLaser = TimedLaser(2.5f, 10);
 constexpr EnemyLaserParams kCarriedLaser = TimedLaser(1, 10);
-constexpr EnemyLaserParams kAimedLaser = TimedLaser(2, 1);
-constexpr EnemyLaserParams kWideLaser = TimedLaser(3, 1, 0.5f);
+constexpr EnemyLaserParams kCrossfireLaser = TimedLaser(2, 1);
 
 /// Seconds of a beam that burns until its pattern ends it.
 constexpr float kLongBurn = 20;
@@ -199,7 +197,7 @@ Routine Area2Boss::AttackPattern_5() {
 
   const Fan fan = IsEnraged() ? Fan{.HalfWidth = 15, .Gaps = 6, .Lopsided = true} : Fan{.HalfWidth = 7, .Gaps = 6};
   for (int wave = 0; wave < 5; ++wave) {
-    for (const Ref<Object> turret : Turrets.Turret_R) Guns.TurnAndFire(turret, AimAtPlayer(turret), kAimedLaser);
+    for (const Ref<Object> turret : Turrets.Turret_R) Guns.TurnAndFire(turret, AimAtPlayer(turret), kCrossfireLaser);
     PlayShotSound(1);
     for (const Ref<Object> turret : Turrets.Turret_B) Guns.FireAtPlayer(turret, fan, kBlueFan);
     co_await WaitTime(2);

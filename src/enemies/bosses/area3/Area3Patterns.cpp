@@ -9,16 +9,15 @@ namespace {
 
 using enum EnemyBullet::BulletType;
 
-constexpr EnemyBulletParams kBlueStream = StraightBullet(Square, 0, 1, 2);
-constexpr EnemyBulletParams kYellowStream = StraightBullet(Circle, 0, 1, 2);
-constexpr EnemyBulletParams kBlueFan = StraightBullet(Square, 0, 1);
+constexpr EnemyBulletParams kBlueSpray = StraightBullet(Square, 0, 1, 2);
+constexpr EnemyBulletParams kYellowSpray = StraightBullet(Circle, 0, 1, 2);
 constexpr EnemyBulletParams kSlowBlueFan = StraightBullet(Square, 0, 0.5f);
 constexpr EnemyBulletParams kYellowDrop = StraightBullet(Circle, 0, 0.5f);
 constexpr EnemyLaserParams kSweepLaser = TimedLaser(1, 20, 0.06f);
 constexpr EnemyLaserParams kQuickLaser = TimedLaser(1.5f, 0.5f);
 
 /// Aims until it is told to fire.
-constexpr EnemyLaserParams kHeldLaser = TimedLaser(99, 2.5f);
+constexpr EnemyLaserParams kPrimedLaser = TimedLaser(99, 2.5f);
 
 constexpr std::array kYellowPairA{0, 1};
 constexpr std::array kYellowPairB{2, 3};
@@ -81,7 +80,7 @@ Routine Area3Boss::AttackPattern_1() {
 
   Start(Pattern1Sub(side));
   for (int volley = 0; volley < 50; ++volley) {
-    for (const int blue : half) Guns.FireAtPlayer(Turrets.Turret_B[blue], kBlueStream);
+    for (const int blue : half) Guns.FireAtPlayer(Turrets.Turret_B[blue], kBlueSpray);
     co_await WaitTime(0.05f);
   }
   Fight.SubPattern = false;
@@ -92,7 +91,7 @@ Routine Area3Boss::Pattern1Sub(int SetPatternRand) {
   Fight.SubPattern = true;
   while (Fight.SubPattern) {
     for (const int yellow : SetPatternRand >= 1 ? kYellowPairA : kYellowPairB) {
-      Guns.FireRing(Turrets.Turret_Y[yellow], kUp, 2, kYellowStream);
+      Guns.FireRing(Turrets.Turret_Y[yellow], kUp, 2, kYellowSpray);
     }
     PlayShotSound(0);
     co_await WaitTime(0.05f);
@@ -191,7 +190,7 @@ Routine Area3Boss::AttackPattern_6() {
 
   for (int round = 0; round < 5; ++round) {
     for (const Ref<Object> turret : Turrets.Turret_R) {
-      Guns.FireLaser(turret, AimNearPlayer(turret), kHeldLaser);
+      Guns.FireLaser(turret, AimNearPlayer(turret), kPrimedLaser);
       co_await WaitTime(0.15f);
     }
   }

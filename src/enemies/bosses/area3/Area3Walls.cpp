@@ -7,7 +7,6 @@ constexpr EnemyBulletParams kRingDelta = ThroughWalls(DriftingBullet(EnemyBullet
 /// Burns until the gauge breaks.
 constexpr EnemyLaserParams kWallLaser = TimedLaser(1, 999);
 constexpr EnemyLaserParams kPunishingLaser = TimedLaser(0, 0.5f);
-constexpr EnemyLaserParams kWideLaser = TimedLaser(3, 1, 0.5f);
 
 }  // namespace
 

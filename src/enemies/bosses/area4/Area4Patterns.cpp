@@ -7,7 +7,6 @@ using enum EnemyBullet::BulletType;
 constexpr EnemyBulletParams kYellowCircle = DriftingBullet(Circle, 0.6f);
 constexpr EnemyBulletParams kCentreSquare = DriftingBullet(Square, 0.5f, 3);
 constexpr EnemyBulletParams kStoppingDelta = DartingDelta(0);
-constexpr EnemyBulletParams kSlowDelta = DriftingBullet(Delta, 0.5f);
 
 /// It starts beyond the walls, flies through them, and is spent at the middle.
 constexpr EnemyBulletParams kClosingDelta{

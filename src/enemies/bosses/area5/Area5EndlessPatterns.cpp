@@ -9,7 +9,6 @@ using enum EnemyBullet::BulletType;
 
 constexpr EnemyBulletParams kCircle = DriftingBullet(Circle, 0.5f);
 constexpr EnemyBulletParams kSquare = DriftingBullet(Square, 0.5f, 2);
-constexpr EnemyBulletParams kDelta = DriftingBullet(Delta, 0.5f);
 constexpr EnemyLaserParams kTrackingLaser = TimedLaser(2.5f, 999, 0.2f);
 
 constexpr float kDiagonal = 45;
@@ -63,7 +62,7 @@ Routine Area5Boss::SubPattern_21_1() {
   co_await OpenSubPattern();
   for (float base = 0; Fight.SubPattern; base += kDiagonal) {
     for (int volley = 0; volley < 3; ++volley) {
-      Guns.FireCross(Vozo, base, {.HalfWidth = 15, .Gaps = 6}, kDelta);
+      Guns.FireCross(Vozo, base, {.HalfWidth = 15, .Gaps = 6}, kSlowDelta);
       PlayShotSound(2, -0.3f);
       co_await WaitTime(0.12f);
     }
@@ -99,8 +98,8 @@ Routine Area5Boss::SubPattern_41_3() {
   co_await OpenSubPattern();
   for (float base = 0; Fight.SubPattern; base += kDiagonal) {
     for (int i = 0; i < 5; ++i, base += 2) {
-      Guns.FireRing(Vozo, base, kArms, kDelta);
-      Guns.FireRing(Vozo, -base, kArms, kDelta);
+      Guns.FireRing(Vozo, base, kArms, kSlowDelta);
+      Guns.FireRing(Vozo, -base, kArms, kSlowDelta);
     }
     PlayShotSound(2);
     co_await WaitTime(kVolleySeconds);
@@ -112,7 +111,7 @@ Routine Area5Boss::SubPattern_51_1() {
   co_await OpenSubPattern();
   for (float base = 0; Fight.SubPattern; base += 15) {
     for (int volley = 0; volley < 6; ++volley, ++base) {
-      Guns.FireRing(Spheres.Green(), base, 12, kDelta);
+      Guns.FireRing(Spheres.Green(), base, 12, kSlowDelta);
       Guns.FireRing(Spheres.Yellow(), -base, 12, kCircle);
       PlayShotSound(2);
       co_await WaitTime(0.1f);

@@ -18,8 +18,8 @@ constexpr EnemyBulletParams kHuntingDelta{.SetBulletType = Delta,
                                           .SetDelay_AddSpeed = 0.7f,
                                           .SetDelay_Rad = EnemyBulletParams::kAimAtPlayer};
 
-constexpr EnemyBulletParams kBlueSquare = StraightBullet(Square, 0, 0.6f, 2);
-constexpr EnemyBulletParams kYellowCircle = StraightBullet(Circle, 0, 0.6f, 2);
+constexpr EnemyBulletParams kGatheringSquare = StraightBullet(Square, 0, 0.6f, 2);
+constexpr EnemyBulletParams kGatheringCircle = StraightBullet(Circle, 0, 0.6f, 2);
 
 constexpr Fan BlueArm(float halfWidth) { return {.HalfWidth = halfWidth, .Gaps = 6, .Lopsided = true}; }
 
@@ -47,12 +47,12 @@ Routine Area5Boss::PhaseAttack() {
   }
   for (int volley = 0; volley < repeats; ++volley) {
     Guns.FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(IsEnraged() ? 12 : 8),
-                   ThroughWalls(kBlueSquare));
+                   ThroughWalls(kGatheringSquare));
     PlayShotSound(0);
     co_await WaitTime(0.1f);
   }
   for (int volley = 0; volley < repeats; ++volley) {
-    Guns.FireRing(Spheres.Yellow(), kUp, IsEnraged() ? 12 : 8, ThroughWalls(kYellowCircle));
+    Guns.FireRing(Spheres.Yellow(), kUp, IsEnraged() ? 12 : 8, ThroughWalls(kGatheringCircle));
     PlayShotSound(1);
     co_await WaitTime(0.1f);
   }
@@ -92,7 +92,7 @@ Routine Area5Boss::AttackPattern_12() {
   co_await OpenPattern(VozoSpheres::kBlue);
   Start(MainShot1({.SetChargeTime = 5, .SetWidth = IsEnraged() ? 1 : 0.5f, .SetHomingMagin = 0.05f}));
   while (MainShotCharge) {
-    Guns.FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(12), kBlueSquare);
+    Guns.FireCross(Spheres.Blue(), AimAtPlayer(Spheres.Blue()), BlueArm(12), kGatheringSquare);
     PlayShotSound(1);
     co_await WaitTime(0.3f);
   }
@@ -117,15 +117,14 @@ Routine Area5Boss::AttackPattern_13() {
 
 /// Pinwheels of deltas from the green sphere, turning one way and then the other; in the third phase, both at once.
 Routine Area5Boss::AttackPattern_14() {
-  constexpr EnemyBulletParams kDelta = DriftingBullet(Delta, 0.5f);
   co_await OpenPattern(VozoSpheres::kGreen);
   float base = 0;
   for (int cycle = 0; cycle < 4; ++cycle) {
     const float turn = cycle % 2 == 0 ? 2 : -2;
     Start(MainShot1({.SetHomingMagin = 0.2f}));
     for (int burst = 0; burst < 7; ++burst) {
-      Guns.FireRing(Spheres.Green(), base, 8, kDelta);
-      if (IsEnraged()) Guns.FireRing(Spheres.Green(), -base, 8, kDelta);
+      Guns.FireRing(Spheres.Green(), base, 8, kSlowDelta);
+      if (IsEnraged()) Guns.FireRing(Spheres.Green(), -base, 8, kSlowDelta);
       PlayShotSound(2);
       base += turn;
       co_await WaitTime(0.07f);
