@@ -9,7 +9,8 @@ class Animator;
 class RigidBody;
 class SpriteRenderer;
 
-/// The body of an archer who flies about the last arena, as both Zeza and Vozo do: her steering and her poses.
+/// The body of an archer who flies about the last arena, as both Zeza and Vozo do: her steering and her poses. Each
+/// holds it as `Body`, with her renderers, bow pictures, speeds, `Chargeng`, `ShotEndMove`, her clamp and her facing.
 class FlyingArcher {
  public:
   enum class ActionAnim {

@@ -18,6 +18,8 @@ struct BossPhase {
 };
 
 /// The course of a boss's fight: the messages that `EnemyBase` sends, the phase, and the shuffle bag of patterns.
+/// Every boss holds it as `Fight`, with its `Phase`, test switches, `SubPattern`, bag, `AttackPatternReload`,
+/// `RandomAttackSelect`, `PhaseChange`, the first steps of `AttackReset` and the intro's routines.
 ///
 /// A boss includes this in its schema and itself describes "PhaseReset", "DestroyReset", its patterns and, unless it
 /// has a `BossRig`, "ReadyMotionCoroutine". It includes its members last, so that its own methods take the place of

@@ -5,7 +5,9 @@
 
 #include "platform/scene/Component.h"
 
-/// The parts of a boss's body, which glide between their homes and the formations that its patterns set.
+/// The parts of a boss's body, which glide between their homes and the formations that its patterns set. A boss
+/// holds it as `Rig`, with `BossParts`, their homes, targets and angles, `movingmode`, `PartsMoveSpeed`, `Parts_Move`,
+/// `Parts_Collect` and `ReadyMotionCoroutine`.
 class BossRig {
  public:
   enum class MovingMode {

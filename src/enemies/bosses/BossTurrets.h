@@ -4,7 +4,8 @@
 
 #include "platform/scene/Component.h"
 
-/// A boss's turrets: yellow ones fire in fixed directions, blue ones aim bullets and red ones lasers.
+/// A boss's turrets: yellow ones fire in fixed directions, blue ones aim bullets and red ones lasers. A boss holds
+/// them as `Turrets`, with the switches `Turret_R_Rotate` and `Turret_B_Rotate` and `TurretRotateUpdate`.
 class BossTurrets {
  public:
   std::vector<Ref<Object>> Turret_Y;

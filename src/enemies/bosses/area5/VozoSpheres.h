@@ -6,7 +6,8 @@
 
 class SpriteRenderer;
 
-/// Vozo's four gem spheres. They orbit her until they are merged, which sends them to fixed places in the arena.
+/// Vozo's four gem spheres. They orbit her until they are merged, which sends them to fixed places in the arena. She
+/// holds them as `Spheres`, with their lists, targets, speeds, `SphereMarge`, `SphereCollect` and their orbit.
 class VozoSpheres {
  public:
   enum Gem { kRed, kGreen, kBlue, kYellow, kGemCount };
