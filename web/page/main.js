@@ -1,5 +1,6 @@
 import {addBundle, addFile, Pictures} from './content.js';
 import {Downloads} from './downloads.js';
+import {keepAll, registerWorker} from './offline.js';
 
 /** The mixer's rate. The browser resamples to the device's. */
 const SAMPLE_RATE = 44100;
@@ -103,13 +104,23 @@ function surviveContextLoss(game) {
   canvas.addEventListener('webglcontextrestored', () => setLost(false));
 }
 
+/** Whether the whole game is kept for playing offline, once it is. */
+let keeping = Promise.resolve(false);
+
 async function start() {
+  // First, so that most files pass through the worker and are kept on their way.
+  const registration = await registerWorker();
   const manifest = await downloads.readManifest();
   await downloadWithProgress(manifest.first);
   const game = await createGame(manifest, createSound());
   surviveContextLoss(game);
   play(game);
-  downloadInBackground(game, manifest.later).catch(showError);
+  const downloaded = downloadInBackground(game, manifest.later);
+  downloaded.catch(showError);
+  keeping = keepAll(registration, downloaded).catch((error) => {
+    console.warn(error);
+    return false;
+  });
   return game;
 }
 
@@ -122,3 +133,6 @@ element('no-webgl').hidden = hasWebGl2();
 
 /** Resolves to the running game, for the tests. */
 export const running = element('no-webgl').hidden ? start().catch(showError) : null;
+
+/** Resolves to whether the whole game is kept for playing offline, for the tests. */
+export const kept = running?.then(() => keeping);

@@ -11,9 +11,18 @@ const local = (path) => fileURLToPath(new URL(path, import.meta.url));
 /** A point that no button covers in play. */
 export const FIELD = {x: 0.5, y: 0.5};
 
+const chromiumOptions = () => ({
+  executablePath: execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim(),
+  args: ['--enable-unsafe-swiftshader'],
+});
+
 export function launchBrowser() {
-  const executablePath = execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim();
-  return chromium.launch({executablePath, args: ['--enable-unsafe-swiftshader']});
+  return chromium.launch(chromiumOptions());
+}
+
+/** A phone's browser that keeps its profile in a folder, as an installed site needs, with service workers. */
+export function launchProfile(folder) {
+  return chromium.launchPersistentContext(folder, {...chromiumOptions(), ...Phone.options(1, 'allow')});
 }
 
 /** The site in an emulated phone with empty storage. Points are fractions of the canvas, from its upper left. */
@@ -21,10 +30,19 @@ export class Phone {
   /** What has reached the console as an error, or was thrown. */
   errors = [];
 
-  static async create(browser, deviceScaleFactor) {
+  /** How a page or a context is made a phone. Service workers would answer requests that a test routes. */
+  static options(deviceScaleFactor, serviceWorkers = 'block') {
+    return {viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor, isMobile: true, hasTouch: true, serviceWorkers};
+  }
+
+  static create(browser, deviceScaleFactor) {
+    return Phone.from(browser.newPage(Phone.options(deviceScaleFactor)));
+  }
+
+  /** A phone of a page that a test has made itself. */
+  static async from(opening) {
     const phone = new Phone();
-    const viewport = {width: WIDTH, height: HEIGHT};
-    phone.page = await browser.newPage({viewport, deviceScaleFactor, isMobile: true, hasTouch: true});
+    phone.page = await opening;
     phone.devtools = await phone.page.context().newCDPSession(phone.page);
     phone.page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
     phone.page.on('pageerror', (error) => phone.errors.push(error.stack));

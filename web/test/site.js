@@ -3,9 +3,16 @@ import {createServer} from 'node:http';
 import {extname} from 'node:path';
 
 const FOLDER = new URL('../../build/web', import.meta.url);
-const TYPES = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.svg': 'image/svg+xml'};
+const TYPES = {
+  '.html': 'text/html',
+  '.css': 'text/css',
+  '.js': 'text/javascript',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
 
-/** Serves build/web on a free port of this machine, with no compression. */
+/** Serves build/web, or a copy of it, on a free port of this machine, with no compression. */
 export class Site {
   bytesSent = 0;
 
@@ -15,9 +22,15 @@ export class Site {
 
   #waiting = [];
   #server = createServer((request, response) => this.#answer(request, response));
+  #folder;
 
-  async start() {
-    await new Promise((resolve) => this.#server.listen(0, '127.0.0.1', resolve));
+  constructor(folder = FOLDER) {
+    this.#folder = folder;
+  }
+
+  /** On a free port, unless one is given. */
+  async start(port = 0) {
+    await new Promise((resolve) => this.#server.listen(port, '127.0.0.1', resolve));
     this.url = `http://127.0.0.1:${this.#server.address().port}/index.html`;
   }
 
@@ -34,7 +47,7 @@ export class Site {
   async #answer(request, response) {
     const path = new URL(request.url, this.url).pathname;
     if (this.withheld?.(path)) await new Promise((resume) => this.#waiting.push(resume));
-    const bytes = this.broken?.(path) ? null : await readFile(new URL(FOLDER + path)).catch(() => null);
+    const bytes = this.broken?.(path) ? null : await readFile(new URL(this.#folder + path)).catch(() => null);
     if (!bytes) return response.writeHead(404).end();
     this.bytesSent += bytes.length;
     response.writeHead(200, {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream'}).end(bytes);
