@@ -9,6 +9,7 @@
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiText.h"
+#include "player/WeaponMods.h"
 #include "ui/FillButton.h"
 #include "ui/MainUI.h"
 
@@ -77,7 +78,8 @@ void BaseUIs::Pay(int price) {
   MainUI::Instance->DavoDidavReload();
 }
 
+/// A price that cannot be paid is coloured as it is in a run.
 void BaseUIs::ShowPrice(UiText& text, int price) {
-  text.Text = Concat(price);
-  text.Color = CanPay(price) ? kWhite : kRed;
+  text.Text = CanPay(price) ? Concat(price) : Concat(WeaponMods::FireColor, price, WeaponMods::ColorEnd);
+  text.Color = kWhite;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/UiImage.h"
+#include "platform/widgets/UiText.h"
+#include "platform/widgets/text/RichText.h"
 #include "player/PlayerBase.h"
 #include "support/Windows.h"
 #include "ui/BaseUIs.h"
@@ -26,6 +28,16 @@ void OpenUnlockPanel(TestGame& game, int boss) {
   game.RunSeconds(0.3f);
 }
 
+/// The colour in which a price is drawn: the run's for one that cannot be paid.
+constexpr Color kUnpayable{1, 0, 0x55 / 255.0f, 1};
+
+Color PriceColour(std::string_view path) {
+  const UiText& text = TextAt(path);
+  std::vector<RichChar> chars;
+  ParseRichText(text.Text, chars);
+  return chars.empty() ? text.Color : chars.front().Tag.value_or(text.Color);
+}
+
 float LockFill(int boss) { return TestGame::At(BossButton(boss))->Require<UiImage>("Lock/Image")->FillAmount; }
 
 TEST(Training, ABossThatWasMetUnlocksAtItsPrice) {
@@ -38,7 +50,7 @@ TEST(Training, ABossThatWasMetUnlocksAtItsPrice) {
     const bool canPay = held == 2000;
     OpenUnlockPanel(game, 2);
     EXPECT_EQ(LockFill(2), 0.72f);
-    EXPECT_EQ(TextAt(kUnlockPrice).Color, canPay ? kWhite : kRed);
+    EXPECT_EQ(PriceColour(kUnlockPrice), canPay ? kWhite : kUnpayable);
     game.Hold(kUnlockButton);
     EXPECT_EQ(Prefs::GetInt("BossTrainingUnlock2"), canPay ? 1 : 0);
     EXPECT_EQ(Prefs::GetInt("DavoDidav"), canPay ? 0 : held);
