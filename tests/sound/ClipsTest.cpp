@@ -87,7 +87,7 @@ Wave Effect(const std::string& name) {
       ReadFile(std::filesystem::path(SOURCE_FOLDER) / "../content/Sounds/SE" / (name + ".sound"));
   std::smatch pitch;
   const Wave baked = Decode("Sounds/SE/" + name);
-  if (!std::regex_search(recipe, pitch, std::regex(R"(\npitch +([\d.]+))"))) return baked;
+  if (!std::regex_search(recipe, pitch, std::regex(R"((?:^|\n)pitch +([\d.]+))"))) return baked;
   return baked.Through("speed " + pitch[1].str());
 }
 
