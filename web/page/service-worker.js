@@ -3,7 +3,8 @@
 // web/pack puts two lines above this: BUILD, a name that changes with the content of the build, and FILES, the path
 // and fingerprint of each of its files. A file is kept only if its bytes have that fingerprint, so that a server that
 // has moved on to a newer build cannot slip its files into this one. A page is served by one build from its first
-// file to its last: a newer build waits until no page of this one is open, and then replaces its cache whole.
+// file to its last: a newer build is kept whole while this one plays, and replaces it once no page of this one is
+// open.
 
 /* global BUILD, FILES */
 
@@ -92,12 +93,8 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-/**
- * A page asks for the rest of the build once it has all that it plays, and is told when all of it is kept. A page
- * that starts while a newer build waits hands over to it, before it has used a file.
- */
+/** A page asks for the rest of the build once it has all that it plays, and is told when all of it is kept. */
 self.addEventListener('message', (event) => {
-  if (event.data === 'take over') return event.waitUntil(self.skipWaiting());
   const [port] = event.ports;
   event.waitUntil(
     complete().then(

@@ -75,12 +75,13 @@ test('the site installs on a phone, plays with no network, and takes a new build
   assert.equal(await rebuilt(phone.page), false, 'a page keeps its build to the end');
   await phone.page.close();
 
-  // A later visit starts on the new build. The browser lets the old one go when it likes: in a few visits here.
+  // A later visit starts on the new build: the browser lets the old one go once its pages have closed.
   let next;
   let visit = 0;
   while (!next || !(await rebuilt(next.page))) {
-    assert.ok(++visit <= 4, 'a later visit has the new build');
+    assert.ok(++visit <= 6, 'a later visit has the new build');
     await next?.page.close();
+    await sleep(1000);
     next = await Phone.from(context.newPage());
     await next.page.goto(site.url);
     for (let tries = 0; tries < 20 && !(await rebuilt(next.page)); ++tries) await sleep(250);
