@@ -1,7 +1,12 @@
+#include <sched.h>
+
+#include <chrono>
+#include <cmath>
 #include <iostream>
+#include <string_view>
 
 #include "play/ParseNumber.h"
-#include "play/monkey/Outing.h"
+#include "play/monkey/Troop.h"
 
 namespace {
 
@@ -11,37 +16,45 @@ constexpr uint64_t kOutingFrames = 40000;
 /// Even a short run sees every build mode.
 constexpr uint64_t kFewestOutings = 3;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::string_view kReplay = "build/sanitize/tests/glimmerhaven_monkey";
+#else
+constexpr std::string_view kReplay = "./run monkey";
+#endif
+
+int Cores() {
+  cpu_set_t cores;
+  return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<uint64_t> firstSeed = argc == 3 ? ParseNumber(argv[1]) : std::nullopt;
-  const std::optional<uint64_t> wanted = argc == 3 ? ParseNumber(argv[2]) : std::nullopt;
-  if (!firstSeed || !wanted) {
-    std::cerr << "usage: ./run monkey SEED FRAMES\n";
+  std::vector<std::optional<uint64_t>> numbers;
+  std::optional<uint64_t> jobs = Cores();
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--jobs") {
+      jobs = ++i < argc ? ParseNumber(argv[i]) : std::nullopt;
+    } else {
+      numbers.push_back(ParseNumber(argv[i]));
+    }
+  }
+  if (numbers.size() != 2 || !numbers[0] || !numbers[1] || !jobs || *jobs == 0) {
+    std::cerr << "usage: ./run monkey SEED FRAMES [--jobs N]    N is all the cores unless it is given\n";
     return 2;
   }
 
-  const uint64_t length = std::min(kOutingFrames, *wanted / kFewestOutings + 1);
-  uint64_t frames = 0;
-  uint64_t monkeyFrames = 0;
-  int failures = 0;
-  for (uint64_t seed = *firstSeed; frames < *wanted || seed - *firstSeed < kFewestOutings; ++seed) {
-    // Flushed, so that a crash leaves its seed behind.
-    std::cout << "seed " << seed << ": " << std::flush;
-    Outing outing(seed);
-    try {
-      outing.Play(length);
-      std::cout << "sound after " << outing.Frames << " frames\n";
-    } catch (const std::exception& error) {
-      ++failures;
-      std::cout << "FAILED in frame " << outing.Frames << " (" << Outing::Whereabouts() << "): " << error.what()
-                << "\n  last presses:";
-      for (const std::string& press : outing.Presses) std::cout << ' ' << press;
-      std::cout << "\n  to replay: ./run monkey " << seed << ' ' << kFewestOutings * length << '\n';
-    }
-    frames += std::max<uint64_t>(outing.Frames, 1);
-    monkeyFrames += outing.MonkeyFrames;
-  }
-  std::cout << frames << " frames, " << monkeyFrames << " of them with a monkey; " << failures << " failures\n";
-  return failures == 0 ? 0 : 1;
+  const uint64_t wanted = *numbers[1];
+  const uint64_t length = std::min(kOutingFrames, wanted / kFewestOutings + 1);
+  const uint64_t outings = std::max(kFewestOutings, (wanted + length - 1) / length);
+  const auto start = std::chrono::steady_clock::now();
+  Troop troop(static_cast<int>(std::min<uint64_t>(*jobs, outings)), length, kFewestOutings * length,
+              std::string(kReplay));
+  const Troop::Totals played = troop.Play(*numbers[0], outings);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::cout << played.Frames << " frames, " << played.MonkeyFrames << " of them with a monkey, in "
+            << std::lround(seconds) << " s: " << std::lround(static_cast<double>(played.Frames) / seconds)
+            << " frames a second; " << played.Failures << " failures\n";
+  return played.Failures == 0 ? 0 : 1;
 }
