@@ -12,9 +12,6 @@
 namespace {
 
 // Gold, in the first area.
-/// Found by it, as the floor has one.
-constexpr std::string_view kTeleporterName = "Teleporter";
-
 constexpr int kPricePerEnergy = 50;
 constexpr int kPricePerLife = 1000;
 constexpr int kGachaPrice = 100;

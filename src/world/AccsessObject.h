@@ -46,6 +46,9 @@ class AccsessObject : public Component {
   void GachaShopBuy();
   void ObjectUseEnd();
 
+  /// A floor has one teleporter, found by this name.
+  static constexpr std::string_view kTeleporterName = "Teleporter";
+
   /// The floor's teleporter, by the name that it takes at its set-up; empty when there is none.
   static Ref<AccsessObject> FindTeleporter();
 

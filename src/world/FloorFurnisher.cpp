@@ -142,7 +142,7 @@ Ref<AccsessObject> FloorFurnisher::PlaceTeleporter() {
   const Vec2 point = Maps.mapsize == MapSize::Tower ? ObjectPoints.TakeLowest() : ObjectPoints.TakeAny();
   const Ref<AccsessObject> teleporter =
       PlaceObject(Maps.IsNormalFloor() ? Maps.Teleporter : Maps.BossTeleporter, point + SpawnPoints::kStallLift);
-  teleporter->Self().Name = "Teleporter";
+  teleporter->Self().Name = AccsessObject::kTeleporterName;
   return teleporter;
 }
 
