@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/widgets/Ui.h"
 #include "player/PlayerBase.h"
 
@@ -28,8 +29,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeWidget(const char* path) {
   return Answer(R"({"x":)", middle.X / screen.X, R"(,"y":)", 1 - middle.Y / screen.Y, "}");
 }
 
+/// The frames that the game has run, which the display's refreshes outnumber on a fast one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeFrames() {
+  return Answer(R"({"frames":)", Clock::Current().Frame, "}");
+}
+
+/// `shownX` and `shownY` are where the last picture showed her.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeArcher() {
   const PlayerBase& archer = *PlayerBase::Instance;
+  const Vec2 shown = archer.Self().DrawnTransform().Origin;
   return Answer(R"({"speedX":)", archer.RB2D->Velocity.X, R"(,"speedY":)", archer.RB2D->Velocity.Y, R"(,"grounded":)",
-                int{archer.b_Grounded}, R"(,"charge":)", archer.i_ChargeLv, R"(,"arrows":)", archer.i_ArrowStock, "}");
+                int{archer.b_Grounded}, R"(,"charge":)", archer.i_ChargeLv, R"(,"arrows":)", archer.i_ArrowStock,
+                R"(,"shownX":)", shown.X, R"(,"shownY":)", shown.Y, "}");
 }

@@ -87,7 +87,8 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Own->World.RemoveDestroyed();
 }
 
-void Engine::Compose(RenderFrame& frame) {
+void Engine::Compose(RenderFrame& frame, float shown) {
+  Own->Clocks.Shown = shown;
   Own->Visuals.Compose(frame);
   Own->Canvases.Draw(frame.Overlay);
   Own->Sprites.ListLoaded(frame.Held);

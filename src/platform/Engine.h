@@ -40,8 +40,9 @@ class Engine {
   /// The first frame also builds the scene. `draw` runs where the frame is ready to be seen.
   void Frame(float realSeconds, const std::function<void()>& draw = {});
 
-  /// Fills in a picture of the scene as it stands, for the `Renderer`.
-  void Compose(RenderFrame& frame);
+  /// Fills in a picture of the scene for the `Renderer`, at a moment from where the frame before the last left it (0)
+  /// to where the last frame did (1). Moving things are drawn on their way between the two.
+  void Compose(RenderFrame& frame, float shown = 1);
 
  private:
   struct Services;

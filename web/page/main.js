@@ -74,22 +74,27 @@ async function createGame(manifest, sound) {
   return game;
 }
 
-/** Offers the game every frame of the display; it takes sixty a second. */
+/**
+ * Draws every refresh of the display, and the game runs sixty frames a second among them. Each refresh is timed by
+ * the moment that the browser gives it, which every engine takes from the display, and not by when the call comes.
+ */
 function play(game) {
   let started = false;
-  const tick = guarded(() => {
-    const late = game._Tick();
+  let last = 0;
+  const tick = guarded((moment) => {
+    last = Math.max(last, moment);
+    const late = game._Tick(last);
     element('waiting').hidden = !late;
     started ||= !late;
     element('loading').hidden = started;
   });
-  requestAnimationFrame(function loop() {
-    tick();
+  requestAnimationFrame(function loop(moment) {
+    tick(moment);
     requestAnimationFrame(loop);
   });
 
   // A hidden page gets no frames, but the game must hear of it in order to save.
-  document.addEventListener('visibilitychange', tick);
+  document.addEventListener('visibilitychange', () => tick(performance.now()));
 }
 
 function surviveContextLoss(game) {

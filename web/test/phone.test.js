@@ -134,7 +134,9 @@ phoneTest('a frame whose picture is late waits for it behind a mark', async (pho
 phoneTest('the game keeps to sixty frames a second, and holds while it is hidden', async (phone, site) => {
   await phone.open(site.url);
   await phone.frames(2);
-  assert.equal(await phone.call('run', 40, 120), 20);
+  const {frames} = await phone.call('probe', 'ProbeFrames');
+  assert.equal(await phone.call('run', 40, 120), 40, 'every refresh is drawn');
+  assert.equal((await phone.call('probe', 'ProbeFrames')).frames - frames, 20);
   await passPicker(phone);
   await untilHeard(phone);
 

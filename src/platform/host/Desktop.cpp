@@ -16,6 +16,10 @@ namespace {
 constexpr int kNapWhilePlaying = 1;
 constexpr int kNapWhileHeld = 50;
 
+double Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 std::string FindContent() {
   const std::unique_ptr<char, void (*)(void*)> program(SDL_GetBasePath(), SDL_free);
   const auto folder = (std::filesystem::path(program ? program.get() : ".") / "../content").lexically_normal();
@@ -42,6 +46,7 @@ void RunOnDesktop(const char* title, std::optional<Vec2> windowSize, EngineSetup
   GlWindow window = OpenWindow(title, windowSize);
   SdlHost host(window, std::move(setup));
   while (!host.ShouldQuit()) {
-    if (!host.Tick()) SDL_Delay(host.IsHeld() ? kNapWhileHeld : kNapWhilePlaying);
+    // Showing a picture waits for the display, where it can.
+    if (!host.Tick(Now())) SDL_Delay(host.IsHeld() ? kNapWhileHeld : kNapWhilePlaying);
   }
 }

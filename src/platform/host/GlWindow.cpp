@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,9 +29,11 @@ Vec2 FittedSize() {
   return kPortraitSize * std::min({1.0f, desktop.h * kDesktopShare / kPortraitSize.Y, desktop.w / kPortraitSize.X});
 }
 
-bool ShouldSyncToDisplay() {
+/// Refreshes a second, where SDL knows.
+std::optional<int> DisplayRate() {
   SDL_DisplayMode mode;
-  return SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate == 0 || mode.refresh_rate >= kSlowestSyncedRate;
+  if (SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate == 0) return std::nullopt;
+  return mode.refresh_rate;
 }
 
 void AskForGlEs3() {
@@ -100,7 +103,15 @@ GlWindow::GlWindow(const char* title, std::optional<Vec2> size, bool offscreen)
   if (!Context) throw SdlError("cannot open a window with OpenGL ES 3");
   if (offscreen) return;
   SDL_SetWindowMinimumSize(Window.get(), kSmallestSide, kSmallestSide);
-  SDL_GL_SetSwapInterval(ShouldSyncToDisplay() ? 1 : 0);
+  // A display whose rate is not known is waited for, so as not to tear, but it is not trusted to keep time: on a
+  // virtual one, presenting may never wait.
+  const std::optional<int> rate = DisplayRate();
+  const bool synced = !rate || *rate >= kSlowestSyncedRate;
+  Synced = SDL_GL_SetSwapInterval(synced ? 1 : 0) == 0 && synced && rate;
+#ifdef __EMSCRIPTEN__
+  // The page draws when the browser calls it before a refresh.
+  Synced = true;
+#endif
 }
 
 Vec2 GlWindow::PixelSize() const { return Measure(Window.get(), SDL_GL_GetDrawableSize); }

@@ -23,6 +23,9 @@ class GlWindow {
 
   void Present() const;
 
+  /// Whether presenting a picture waits for the display's next refresh, so that a host may draw at each one.
+  bool IsSynced() const { return Synced; }
+
  private:
   /// Keeps SDL's video running while a window needs it.
   struct Video {
@@ -35,4 +38,5 @@ class GlWindow {
   Video System;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Window;
   std::unique_ptr<void, void (*)(void*)> Context;
+  bool Synced = false;
 };

@@ -15,10 +15,6 @@ constexpr int kMouseFinger = -1;
 
 constexpr SDL_Keycode kLastCharacterKey = 127;
 
-double Now() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 SdlHost::SdlHost(GlWindow& window, EngineSetup setup)
@@ -28,19 +24,23 @@ SdlHost::SdlHost(GlWindow& window, EngineSetup setup)
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-bool SdlHost::Tick() {
+bool SdlHost::Tick(double now) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   if (Quit || Held) return false;
   if (Late) {
     Pacer.Restart();
-    Draw();
+    Draw(Shown);
     return !Late;
   }
-  const std::optional<float> seconds = Pacer.Tick(Now());
-  if (!seconds) return false;
+  const std::optional<FramePacer::Refresh> refresh = Pacer.Tick(now);
+  if (!refresh) return false;
+  if (!refresh->Frame) {
+    Draw(refresh->Shown);
+    return !Late;
+  }
   InputState::Current().ScreenSize = Window.PixelSize();
-  Game.Frame(*seconds, [this] { Draw(); });
-  return true;
+  Game.Frame(*refresh->Frame, [this, shown = refresh->Shown] { Draw(shown); });
+  return !Late;
 }
 
 void SdlHost::SetContextLost(bool lost) {
@@ -50,8 +50,9 @@ void SdlHost::SetContextLost(bool lost) {
   UpdateHold();
 }
 
-void SdlHost::Draw() {
-  Game.Compose(Picture);
+void SdlHost::Draw(float shown) {
+  Shown = shown;
+  Game.Compose(Picture, shown);
   Late = !Painter->Prepare(Picture);
   if (Late) return;
   Painter->Draw(Picture);

@@ -10,14 +10,16 @@ union SDL_Event;
 struct SDL_WindowEvent;
 
 /// Runs an engine in a window, with its touches and its sound. It has no loop of its own: the desktop and a browser
-/// each call `Tick` in their own way.
+/// each call `Tick` in their own way. On a window that waits for the display, every refresh is drawn, at its own
+/// moment between the last two frames.
 class SdlHost {
  public:
   /// The window must outlive the host.
   SdlHost(GlWindow& window, EngineSetup setup);
 
-  /// Takes in what has happened, and runs and shows a frame if one is due. Returns whether one was.
-  bool Tick();
+  /// Takes in what has happened, runs a frame if one is due, and draws. `now` is the moment of the refresh, in
+  /// seconds on any steady clock. Returns whether a picture was shown.
+  bool Tick(double now);
 
   /// The player or the system has asked the game to end.
   bool ShouldQuit() const { return Quit; }
@@ -36,14 +38,17 @@ class SdlHost {
   void Handle(const SDL_WindowEvent& event);
   void HandlePointer(const SDL_Event& event) const;
   void UpdateHold();
-  void Draw();
+  void Draw(float shown);
 
   GlWindow& Window;
   Engine Game;
   Speaker Sound;
   std::optional<Renderer> Painter{std::in_place};
   RenderFrame Picture;
-  FramePacer Pacer;
+  FramePacer Pacer{Window.IsSynced()};
+
+  /// The moment that the last picture showed, between the last two frames.
+  float Shown = 1;
   bool Quit = false;
   bool Hidden = false;
   bool Held = false;

@@ -17,9 +17,15 @@ Ref<Camera> Camera::Main() {
 
 Rect Camera::PixelViewport() const { return {Viewport.Min * Screen::Size(), Viewport.Max * Screen::Size()}; }
 
-Rect Camera::View() const {
+Rect Camera::View() const { return ViewFrom(Position(), OrthographicSize); }
+
+Rect Camera::DrawnView() const {
+  return ViewFrom(Self().DrawnTransform().Origin, DrawnSize.Drawn(OrthographicSize, Self().IsSnapped()));
+}
+
+Rect Camera::ViewFrom(Vec2 centre, float orthographicSize) const {
   const Vec2 pixels = PixelViewport().Size();
-  return Rect::Around(Position(), pixels * (2 * OrthographicSize / pixels.Y));
+  return Rect::Around(centre, pixels * (2 * orthographicSize / pixels.Y));
 }
 
 void Camera::OnEnable() { RenderWorld::Current().Cameras.push_back(this); }

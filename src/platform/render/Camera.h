@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/FrameHistory.h"
 
 /// An orthographic view of the world, centred on its object.
 class Camera : public Component {
@@ -25,7 +26,14 @@ class Camera : public Component {
   /// The part of the world that it sees.
   Rect View() const;
 
+  /// The part of the world that it sees at the moment drawn.
+  Rect DrawnView() const;
+
  private:
+  Rect ViewFrom(Vec2 centre, float orthographicSize) const;
+
   void OnEnable() override;
   void OnDisable() override;
+
+  FrameHistory<float> DrawnSize;
 };

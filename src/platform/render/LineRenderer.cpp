@@ -20,14 +20,19 @@ void LineRenderer::Describe(Schema<LineRenderer>& schema) {
 }
 
 void LineRenderer::Draw(DrawList& list, const WorldView& view) const {
+  const std::vector<Vec2>* before = DrawnPoints.Before(Points, Self().IsSnapped());
+  if (before && before->size() != Points.size()) before = nullptr;
+  const float shown = Clock::Current().Shown;
+  const auto point = [&](size_t i) { return before ? Lerp((*before)[i], Points[i], shown) : Points[i]; };
+
   float length = 0;
-  for (size_t i = 1; i < Points.size(); ++i) length += Distance(Points[i - 1], Points[i]);
+  for (size_t i = 1; i < Points.size(); ++i) length += Distance(point(i - 1), point(i));
 
   float along = 0;
   for (size_t i = 1; i < Points.size(); ++i) {
-    const float stretch = Distance(Points[i - 1], Points[i]);
+    const float stretch = Distance(point(i - 1), point(i));
     if (stretch == 0) continue;
-    DrawStretch(list, {Points[i - 1], along / length}, {Points[i], (along + stretch) / length}, view.PixelSize);
+    DrawStretch(list, {point(i - 1), along / length}, {point(i), (along + stretch) / length}, view.PixelSize);
     along += stretch;
   }
 }

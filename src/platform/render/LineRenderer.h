@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Drawable.h"
+#include "platform/scene/FrameHistory.h"
 
 /// Draws a line through points of the world. Each stretch is drawn by itself, so the line may turn back on itself.
 class LineRenderer : public Drawable {
@@ -30,4 +31,6 @@ class LineRenderer : public Drawable {
   };
 
   void DrawStretch(DrawList& list, Station from, Station to, float pixelSize) const;
+
+  FrameHistory<std::vector<Vec2>> DrawnPoints;
 };

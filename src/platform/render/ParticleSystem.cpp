@@ -108,6 +108,7 @@ void ParticleSystem::Advance(float seconds) {
   if (!std::exchange(Warm, true)) {
     for (float past = 0; past < Lifetime.Most; past += kPrewarmStep) Advance(kPrewarmStep);
   }
+  Advanced = seconds;
   if (!Particles.empty()) {
     const float kept = std::exp(-Drag * seconds);
     for (Particle& particle : Particles) {
@@ -125,14 +126,18 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::Draw(DrawList& list, const WorldView& view) const {
+  // Each step is a straight line, so the moment drawn lies on it. What was born since is drawn where it was born.
+  const float taken = (1 - Clock::Current().Shown) * Advanced;
   for (const Particle& particle : Particles) {
+    const float back = particle.Age > 0 ? taken : 0;
+    const float age = particle.Age - particle.AgeRate * back;
     const Sprite& picture = *Pictures[particle.Picture];
-    const float width = particle.Size * OverLife(SizeOverLife, particle.Age, 1.0f);
+    const float width = particle.Size * OverLife(SizeOverLife, age, 1.0f);
     const float scale = width * kPixelsPerUnit / picture.Size.X;
-    const float angle = particle.Angle + (AlignToVelocity ? AngleOf(particle.Velocity) : 0);
-    const Affine place = Affine::From(particle.Position, angle, {scale, scale});
+    const float angle = particle.Angle - particle.Spin * back + (AlignToVelocity ? AngleOf(particle.Velocity) : 0);
+    const Affine place = Affine::From(particle.Position - particle.Velocity * back, angle, {scale, scale});
     if (!place.Bounds(picture.Bounds()).Overlaps(view.Area)) continue;
-    const Color tint = particle.Tint * OverLife(ColorOverLife, particle.Age, kWhite);
+    const Color tint = particle.Tint * OverLife(ColorOverLife, age, kWhite);
     list.AddSprite(&picture, place, picture.Bounds(), Painted(tint));
   }
 }

@@ -110,5 +110,8 @@ class ParticleSystem : public Drawable {
 
   /// The fraction of a particle that `Rate` has earned and not yet emitted.
   float Owed = 0;
+
+  /// The game seconds of the last advance, which drawing takes back in part to show an earlier moment.
+  float Advanced = 0;
   bool Warm = false;
 };

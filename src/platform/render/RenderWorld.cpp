@@ -58,7 +58,7 @@ void RenderWorld::Compose(RenderFrame& frame) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   frame.Viewport = camera->PixelViewport();
-  frame.View = camera->View();
+  frame.View = camera->DrawnView();
   ComposeLayers(frame);
   ComposeDrawables(frame);
   if (!Effects.empty()) Effects.back()->ApplyTo(frame);

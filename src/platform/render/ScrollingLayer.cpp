@@ -11,9 +11,10 @@ void ScrollingLayer::Describe(Schema<ScrollingLayer>& schema) {
 
 std::optional<RenderFrame::Layer> ScrollingLayer::SeenIn(const Rect& area) const {
   if (!Picture || Picture->Atlas->Wrapping() == Texture::Wrap::None) return std::nullopt;
-  const Rect tile = Self().Transform().Bounds(Picture->Bounds());
+  const Rect tile = Self().DrawnTransform().Bounds(Picture->Bounds());
+  const Vec2 offset = DrawnOffset.Drawn(Offset, Self().IsSnapped());
   return RenderFrame::Layer{Picture->Atlas.get(),
-                            {tile.FractionOf(area.Min) + Offset, tile.FractionOf(area.Max) + Offset}};
+                            {tile.FractionOf(area.Min) + offset, tile.FractionOf(area.Max) + offset}};
 }
 
 void ScrollingLayer::OnEnable() { RenderWorld::Current().Layers.push_back(this); }

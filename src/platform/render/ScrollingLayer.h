@@ -2,6 +2,7 @@
 
 #include "platform/render/RenderFrame.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FrameHistory.h"
 
 /// A tiling picture that fills the view behind everything else, centred on its object. Four can be shown at once.
 class ScrollingLayer : public Component {
@@ -17,10 +18,12 @@ class ScrollingLayer : public Component {
 
   static void Describe(Schema<ScrollingLayer>& schema);
 
-  /// What it shows in a part of the world.
+  /// What it shows in a part of the world, at the moment drawn.
   std::optional<RenderFrame::Layer> SeenIn(const Rect& area) const;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  FrameHistory<Vec2> DrawnOffset;
 };

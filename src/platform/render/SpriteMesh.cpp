@@ -25,7 +25,7 @@ void SpriteMesh::Draw(DrawList& list, const WorldView& view) const {
   const Rect seen = transform.Inverse().Bounds(view.Area);
   for (const Piece& piece : Pieces) {
     if (!piece.Bounds.Overlaps(seen)) continue;
-    const SpriteMotion::Pose pose = piece.Motion.At(Clock::Current().Now, piece.Place.Origin);
+    const SpriteMotion::Pose pose = piece.Motion.At(Clock::Current().ShownNow(), piece.Place.Origin);
     const Color tint = piece.Tint.WithAlpha(piece.Tint.A * pose.Opacity);
     list.AddSprite(piece.Picture.get(), transform * piece.Place * pose.Turn, piece.Area, Painted(tint), piece.Part);
   }

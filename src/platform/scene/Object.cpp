@@ -30,7 +30,7 @@ void Object::SetParent(Ref<Object> parent) {
   Above = parent.Get();
   SetPosition(world.Position);
   SetAngle(world.Angle);
-  MovedInStep = 0;
+  Snap();
   RefreshActivity();
 }
 
@@ -112,7 +112,7 @@ void Object::SpreadActivity() {
   const bool active = ActiveSelf && Above->Active && !Retired;
   if (Active == active) return;
   Active = active;
-  MovedInStep = 0;
+  Snap();
   Stage::Current().ListTag(*this, active);
   for (Object* child : Below) child->SpreadActivity();
 }

@@ -129,8 +129,16 @@ class Object final : public Referent {
     return World;
   }
 
-  /// As `Transform`, but in slow motion between where the last two physics steps left it.
+  /// As `Transform`, but at the moment drawn: between where the last two frames left it, or in slow motion the last
+  /// two physics steps.
   Affine DrawnTransform() const;
+
+  /// Has drawing show this frame's moves at once rather than on the way from where the last frame left it: for a jump
+  /// to another place. Coming into use and changing parent do this, and so does a move too far for a frame.
+  void Snap();
+
+  /// Whether this frame's moves of it, or of an object above it, are drawn at once.
+  bool IsSnapped() const;
 
  private:
   friend class Component;
@@ -156,11 +164,19 @@ class Object final : public Referent {
   void MarkMoved();
   void RefreshTransform() const;
 
+  /// Where it is drawn at the moment being drawn, in its parent's plane.
+  Pose DrawnPose() const;
+
   Pose Local;
   Pose BeforeStep;
+  Pose BeforeFrame;
 
   /// The physics step that last moved it, or 0 if a frame step has since.
   uint64_t MovedInStep = 0;
+
+  /// The frame that last moved it, and whether that frame's moves are drawn at once.
+  uint64_t MovedInFrame = 0;
+  bool Snapped = false;
   mutable bool Moved = true;
   bool WatchedForMoves = false;
   bool ActiveSelf = true;

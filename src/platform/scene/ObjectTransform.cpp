@@ -1,6 +1,19 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
+namespace {
+
+/// A move longer than this in one frame, in world units, is a jump, and is not drawn on its way: at sixty frames a
+/// second it is eight times the top speed of a body.
+constexpr float kLongestDrawnMove = 2;
+
+bool IsJump(Vec2 from, Vec2 to) {
+  const Vec2 move = to - from;
+  return Dot(move, move) > kLongestDrawnMove * kLongestDrawnMove;
+}
+
+}  // namespace
+
 void Object::SetLocalPosition(Vec2 position) {
   BeginMove();
   Local.Position = position;
@@ -28,6 +41,11 @@ void Object::SetPosition(Vec2 position) {
 
 void Object::BeginMove() {
   const Clock& clock = Clock::Current();
+  if (MovedInFrame != clock.Frame) {
+    BeforeFrame = Local;
+    MovedInFrame = clock.Frame;
+    Snapped = false;
+  }
   const uint64_t step = clock.InPhysicsStep ? clock.PhysicsSteps : 0;
   if (MovedInStep != step) BeforeStep = Local;
   MovedInStep = step;
@@ -52,13 +70,38 @@ void Object::RefreshTransform() const {
   Moved = false;
 }
 
+void Object::Snap() {
+  MovedInFrame = Clock::Current().Frame;
+  MovedInStep = 0;
+  Snapped = true;
+}
+
+bool Object::IsSnapped() const {
+  const uint64_t frame = Clock::Current().Frame;
+  for (const Object* at = this; at; at = at->Above) {
+    if (at->MovedInFrame == frame && (at->Snapped || IsJump(at->BeforeFrame.Position, at->Local.Position))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Object::Pose Object::DrawnPose() const {
+  const Clock& clock = Clock::Current();
+  const bool snapped = MovedInFrame == clock.Frame && Snapped;
+  const auto from = [&](const Pose& before, float blend) {
+    if (snapped || IsJump(before.Position, Local.Position)) return Local;
+    return Pose{Lerp(before.Position, Local.Position, blend), LerpAngle(before.Angle, Local.Angle, blend)};
+  };
+  if (clock.IsSlowMotion() && MovedInStep != 0 && MovedInStep == clock.PhysicsSteps) {
+    return from(BeforeStep, clock.StepBlend());
+  }
+  return MovedInFrame == clock.Frame ? from(BeforeFrame, clock.Shown) : Local;
+}
+
 Affine Object::DrawnTransform() const {
   const Clock& clock = Clock::Current();
-  const float blend = clock.StepBlend();
-  if (blend == 1 || !Above) return Transform();
-  Pose pose = Local;
-  if (MovedInStep != 0 && MovedInStep == clock.PhysicsSteps) {
-    pose = {Lerp(BeforeStep.Position, Local.Position, blend), LerpAngle(BeforeStep.Angle, Local.Angle, blend)};
-  }
+  if ((clock.Shown == 1 && !clock.IsSlowMotion()) || !Above) return Transform();
+  const Pose pose = DrawnPose();
   return Above->DrawnTransform() * Affine::From(pose.Position, pose.Angle, LocalScale);
 }

@@ -21,4 +21,4 @@ bool Clock::NextPhysicsStep() {
   return InPhysicsStep;
 }
 
-float Clock::StepBlend() const { return Scale > 0 && Scale < 1 ? Clamp01(static_cast<float>(Unstepped) / kStep) : 1; }
+float Clock::StepBlend() const { return Clamp01((static_cast<float>(Unstepped) + Shown * FrameDelta) / kStep); }

@@ -17,8 +17,19 @@ struct Clock : Service<Clock> {
   /// True while the frame owes another physics step; `Delta` is the step's length until it answers false.
   bool NextPhysicsStep();
 
-  /// How far drawing is between the last two physics steps. Below 1 only in slow motion.
+  /// Whether what moves only in physics steps is drawn between the last two of them, since frames outnumber steps.
+  bool IsSlowMotion() const { return Scale > 0 && Scale < 1; }
+
+  /// In slow motion, how far the moment drawn is between the last two physics steps. It trails the game by a step
+  /// less a frame, the least that leaves every moment of a frame between two steps that have been taken.
   float StepBlend() const;
+
+  /// The game time of the moment drawn.
+  double ShownNow() const { return Now - (1 - Shown) * FrameDelta; }
+
+  /// The moment drawn, from the end of the frame before this one (0) to the end of this one (1). A display that
+  /// refreshes faster than the frames come shows several moments of each.
+  float Shown = 1;
 
   float Scale = 1;
   float Delta = 0;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderFrame.h"
@@ -6,6 +6,9 @@
 #include "support/Sandbox.h"
 
 namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
 
 /// Writes down what it is told: + for visible, - for invisible.
 class Lookout : public Component {
@@ -17,9 +20,9 @@ class Lookout : public Component {
   void OnInvisible() override { Heard += '-'; }
 };
 
-std::vector<DrawList::Quad> DrawnQuads(Sandbox& box) {
+std::vector<DrawList::Quad> DrawnQuads(Sandbox& box, float shown = 1) {
   RenderFrame frame;
-  box.Platform.Compose(frame);
+  box.Platform.Compose(frame, shown);
   if (frame.World.Batches().empty()) return {};
   const auto quads = frame.World.QuadsOf(frame.World.Batches().front());
   return {quads.begin(), quads.end()};
@@ -80,6 +83,26 @@ Burst:
   EXPECT_EQ(DrawnQuads(box).size(), 8u) << "its capacity";
   box.Run(31);
   EXPECT_EQ(DrawnQuads(box).size(), 2u) << "the first six have lived their second";
+}
+
+TEST(Particles, AreDrawnOnTheirWayFromTheLastFrameAndTheNewbornWhereTheyWereBorn) {
+  Sandbox box(R"(
+Eye: {Camera: {}}
+Sparks: {ParticleSystem: {Pictures: Sprite/UI/White, Lifetime: 10, Direction: 0, Speed: 6}}
+)");
+  box.Run();
+  const Ref<ParticleSystem> sparks = Scene::Root().Require<ParticleSystem>("Sparks");
+  sparks->Emit(1);
+  box.Run(6);
+  sparks->Emit(1);
+  const auto centres = [&](float shown) {
+    std::vector<float> heights;
+    for (const DrawList::Quad& quad : DrawnQuads(box, shown))
+      heights.push_back((quad[0].Position.Y + quad[2].Position.Y) / 2);
+    return heights;
+  };
+  EXPECT_THAT(centres(1), ElementsAre(FloatNear(0.6f, 1e-4f), FloatNear(0, 1e-4f)));
+  EXPECT_THAT(centres(0.5f), ElementsAre(FloatNear(0.55f, 1e-4f), FloatNear(0, 1e-4f)));
 }
 
 TEST(Particles, EmitAtTheirRateOnGameTimeUntilSwitchedOff) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/RenderFrame.h"
 #include "platform/scene/Probe.h"
 #include "support/Sandbox.h"
 
@@ -68,7 +69,48 @@ TEST(Frame, SlowMotionDrawsBetweenPhysicsSteps) {
   mover->Add<Mover>();
   Time::SetScale(0.25f);
   box.Run(4);
-  for (int frame = 0; frame < 8; ++frame, box.Run()) EXPECT_FLOAT_EQ(mover->DrawnTransform().Origin.X, 0.25f * frame);
+  for (int frame = 0; frame < 8; ++frame, box.Run()) {
+    EXPECT_FLOAT_EQ(mover->DrawnTransform().Origin.X, 0.25f * (frame + 1));
+  }
+}
+
+TEST(Frame, DrawingShowsWhatMovesOnItsWayFromTheLastFrameButAJumpWhereItLands) {
+  struct Walker : Component {
+    Vec2 Stride{1, 0};
+    void OnFrame() override { Self().Move(Stride); }
+  };
+  struct Faller : Component {
+    void OnPhysicsStep() override { Self().Move({0, -1}); }
+  };
+  Sandbox box("{Walker: {children: {Hand: {position: [0, 1]}}}, Faller: , Jumper: , Returner: , Snapper: }");
+  box.Run();
+  Object& root = Scene::Root();
+  root.Require("Walker")->Add<Walker>();
+  root.Require("Faller")->Add<Faller>();
+  root.Require("Jumper")->Add<Walker>()->Stride = {0, 3};
+  const Ref<Object> returner = root.Require("Returner");
+  const Ref<Object> snapper = root.Require("Snapper");
+  box.Run(3);
+  returner->SetActive(false);
+  returner->Move({1, 0});
+  returner->SetActive(true);
+  snapper->Move({1, 0});
+  snapper->Snap();
+
+  RenderFrame picture;
+  box.Platform.Compose(picture, 0.25f);
+  const auto drawn = [&](std::string_view path) { return root.Require(path)->DrawnTransform().Origin; };
+  EXPECT_EQ(drawn("Walker"), Vec2(2.25f, 0));
+  EXPECT_EQ(drawn("Walker/Hand"), Vec2(2.25f, 1)) << "a child goes with its parent";
+  EXPECT_EQ(drawn("Faller"), Vec2(0, -2.25f)) << "physics steps are drawn the same way";
+  EXPECT_EQ(drawn("Jumper"), Vec2(0, 9)) << "a move too long for a frame";
+  EXPECT_EQ(drawn("Returner"), Vec2(1, 0)) << "coming back into use";
+  EXPECT_EQ(drawn("Snapper"), Vec2(1, 0));
+
+  root.Require("Walker")->Get<Walker>()->SetEnabled(false);
+  box.Run();
+  box.Platform.Compose(picture, 0.25f);
+  EXPECT_EQ(drawn("Walker"), Vec2(3, 0)) << "it has not moved since the last frame";
 }
 
 TEST(Scene, AStaleHandleTestsFalseAndThrowsEvenWhenItsSlotIsReused) {

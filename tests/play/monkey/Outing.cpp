@@ -31,7 +31,6 @@ constexpr int kLongestFit = kMinute / 3;
 constexpr int kLongestWait = 6 * kMinute;
 constexpr int kFramesPerPicture = 16;
 constexpr size_t kPressesKept = 12;
-constexpr int kSettlingFrames = 10;
 
 }  // namespace
 
@@ -108,11 +107,7 @@ void Outing::NotePress() {
 
 void Outing::Recover() {
   ChangePilot();
-
-  // The monkey's last fingers lift over a few frames, and one may yet click the developer's button.
-  for (int frame = 0; frame < kSettlingFrames && (frame == 0 || !Input::Touches().empty()); ++frame) {
-    Frame(Clock::kStep);
-  }
+  Frame(Clock::kStep);
   if (Windows::IsShown(kDeveloperPanel)) Game.Tap(Windows::kDeveloperButton);
   for (int waited = 0; !Referee::IsInPlay(); ++waited) {
     if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back");

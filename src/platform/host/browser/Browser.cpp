@@ -42,9 +42,10 @@ void StartInBrowser(const char* title, EngineSetup setup) {
   });
 }
 
-/// Runs a frame if one is due. Returns whether the game is waiting for a picture.
-extern "C" EMSCRIPTEN_KEEPALIVE bool Tick() {
-  Reporting([] { Host->Tick(); });
+/// Draws the refresh at `milliseconds`, the time that the browser gives it, and runs a frame first if one is due.
+/// Returns whether the game is waiting for a picture.
+extern "C" EMSCRIPTEN_KEEPALIVE bool Tick(double milliseconds) {
+  Reporting([milliseconds] { Host->Tick(milliseconds / 1000); });
   return Host->IsLate();
 }
 
