@@ -1,4 +1,5 @@
-// Runs in the page before its own scripts. The tests own the display's clock, so a slow machine changes no result.
+// Runs in the page before its own scripts: the test site puts it first in every page. The tests own the display's
+// clock, so a slow machine changes no result.
 
 window.instruments = (() => {
   let now = 0;
@@ -6,6 +7,7 @@ window.instruments = (() => {
   let game;
   let drawn = 0;
   let loudest = 0;
+  const browserFrame = window.requestAnimationFrame.bind(window);
   performance.now = () => now;
   Date.now = () => now;
   window.requestAnimationFrame = (callback) => waiting.push(callback);
@@ -40,6 +42,16 @@ window.instruments = (() => {
     setTimeout(() => mixer.addEventListener('audioprocess', listen));
   });
 
+  // For a driver that cannot hear the console.
+  const errors = [];
+  const showError = console.error;
+  console.error = (...args) => {
+    errors.push(args.join(' '));
+    showError.apply(console, args);
+  };
+  addEventListener('error', ({error, message}) => errors.push(error?.stack ?? message));
+  addEventListener('unhandledrejection', ({reason}) => errors.push(reason?.stack ?? String(reason)));
+
   const isLate = () => !document.getElementById('waiting').hidden;
 
   /** Returns the number of frames drawn. */
@@ -68,6 +80,12 @@ window.instruments = (() => {
     },
 
     probe: (name, ...texts) => JSON.parse(game.ccall(name, 'string', texts.map(() => 'string'), texts)),
+
+    /** Resolves once the browser has shown what the game last drew, which some show only at their own frames. */
+    painted: () => new Promise((resolve) => browserFrame(() => browserFrame(resolve))),
+
+    /** What has been reported as an error since the last call. */
+    takeErrors: () => errors.splice(0),
 
     /** The loudest sample since the last call. */
     takePeak: () => [loudest, (loudest = 0)][0],

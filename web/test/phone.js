@@ -1,62 +1,48 @@
-import {execFileSync} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 
-import {chromium} from 'playwright-core';
+import {tabOf} from './engines.js';
 
-const WIDTH = 390;
-const HEIGHT = 844;
+export {ENGINES, launchBrowser, launchProfile} from './engines.js';
 
 const local = (path) => fileURLToPath(new URL(path, import.meta.url));
 
 /** A point that no button covers in play. */
 export const FIELD = {x: 0.5, y: 0.5};
 
-const chromiumOptions = () => ({
-  executablePath: execFileSync('which', ['chromium'], {encoding: 'utf8'}).trim(),
-  args: ['--enable-unsafe-swiftshader'],
-});
-
-export function launchBrowser() {
-  return chromium.launch(chromiumOptions());
-}
-
-/** A phone's browser that keeps its profile in a folder, as an installed site needs, with service workers. */
-export function launchProfile(folder) {
-  return chromium.launchPersistentContext(folder, {...chromiumOptions(), ...Phone.options(1, 'allow')});
-}
-
-/** The site in an emulated phone with empty storage. Points are fractions of the canvas, from its upper left. */
+/**
+ * The site in a phone with empty storage, in the engine of the browser that it is created in. Points are fractions
+ * of the canvas, from its upper left. In Chromium, `page` is Playwright's and `devtools` speaks to the page directly.
+ */
 export class Phone {
-  /** What has reached the console as an error, or was thrown. */
-  errors = [];
-
-  /** How a page or a context is made a phone. Service workers would answer requests that a test routes. */
-  static options(deviceScaleFactor, serviceWorkers = 'block') {
-    return {viewport: {width: WIDTH, height: HEIGHT}, deviceScaleFactor, isMobile: true, hasTouch: true, serviceWorkers};
+  constructor(engine, tab) {
+    this.engine = engine;
+    this.tab = tab;
+    this.page = tab.page;
+    this.devtools = tab.devtools;
   }
 
-  static create(browser, deviceScaleFactor) {
-    return Phone.from(browser.newPage(Phone.options(deviceScaleFactor)));
+  static async create(browser, density = 1) {
+    return new Phone(browser.engine, await browser.open(density));
   }
 
-  /** A phone of a page that a test has made itself. */
+  /** A phone of a page that a test has opened in Chromium itself. */
   static async from(opening) {
-    const phone = new Phone();
-    phone.page = await opening;
-    phone.devtools = await phone.page.context().newCDPSession(phone.page);
-    phone.page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
-    phone.page.on('pageerror', (error) => phone.errors.push(error.stack));
-    await phone.page.addInitScript({path: local('instruments.js')});
-    return phone;
+    return new Phone('chromium', await tabOf(await opening));
+  }
+
+  /** What has reached the console as an error, or was thrown. */
+  get errors() {
+    return this.tab.errors;
   }
 
   /** Calls a method of instruments.js in the page. */
   call(method, ...args) {
-    return this.page.evaluate(([method, args]) => instruments[method](...args), [method, args]);
+    return this.tab.evaluate(([method, args]) => instruments[method](...args), [method, args]);
   }
 
   async open(url) {
-    await this.page.goto(url);
+    await this.tab.goto(url);
     await this.call('awaitGame');
     await this.frames(1);
   }
@@ -80,15 +66,15 @@ export class Phone {
 
   /** `target` is a point or the path of a widget. */
   press(target) {
-    return this.#touch('touchStart', target);
+    return this.#touch('start', target);
   }
 
   moveTo(target) {
-    return this.#touch('touchMove', target);
+    return this.#touch('move', target);
   }
 
   release() {
-    return this.#touch('touchEnd');
+    return this.#touch('end');
   }
 
   async tap(target, seconds = 0) {
@@ -97,28 +83,27 @@ export class Phone {
     await this.release();
   }
 
-  /** Headless Chromium never hides a page, so this says that it has. */
   setHidden(hidden) {
-    return this.page.evaluate((value) => {
-      Object.defineProperty(document, 'hidden', {value, configurable: true});
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
+    return this.tab.setHidden(hidden);
   }
 
-  /** Saves the screen in build/web-shots. */
-  shot(name) {
-    return this.page.screenshot({path: local(`../../build/web-shots/${name}.png`), animations: 'disabled'});
+  /** Saves the screen in build/web-shots, in a folder for each engine. */
+  async shot(name) {
+    const folder = local(`../../build/web-shots/${this.engine}`);
+    mkdirSync(folder, {recursive: true});
+    await this.call('painted');
+    return this.tab.screenshot(`${folder}/${name}.png`);
   }
 
   async #touch(type, target) {
-    const touchPoints = [];
+    let at;
     if (target) {
       const point = typeof target === 'string' ? await this.widget(target) : target;
       if (!point) throw new Error(`${target} is not on the screen`);
-      const box = await this.page.locator('canvas').boundingBox();
-      touchPoints.push({x: box.x + point.x * box.width, y: box.y + point.y * box.height});
+      const box = await this.tab.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+      at = {x: box.x + point.x * box.width, y: box.y + point.y * box.height};
     }
-    await this.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await this.tab.touch(type, at);
     await this.frames(2);
   }
 }

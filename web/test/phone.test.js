@@ -3,7 +3,7 @@ import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {FIELD, launchBrowser, Phone} from './phone.js';
+import {ENGINES, FIELD, launchBrowser, Phone} from './phone.js';
 import {Site} from './site.js';
 
 const MEGABYTE = 1e6;
@@ -14,11 +14,11 @@ const manifest = JSON.parse(readFileSync(new URL('../../build/web/manifest.json'
 const isForLater = (path) => manifest.later.some((file) => path === `/${file.name}`);
 
 /** A test with a site and a phone of its own. Drawing is done in software, so most use few pixels. */
-function phoneTest(name, body, density = 1) {
+function phoneTest(name, body, {density = 1, engine = 'chromium'} = {}) {
   test(name, {timeout: 300_000}, async (t) => {
     const site = new Site();
     await site.start();
-    const browser = await launchBrowser();
+    const browser = await launchBrowser(engine);
     t.after(() => browser.close().then(() => site.stop()));
     await body(await Phone.create(browser, density), site, t);
   });
@@ -54,46 +54,70 @@ async function land(phone) {
 }
 
 async function untilHeard(phone) {
-  while ((await phone.call('takePeak')) < 0.01) await sleep(50);
+  const deadline = Date.now() + 30_000;
+  while ((await phone.call('takePeak')) < 0.01) {
+    assert.ok(Date.now() < deadline, 'the game is heard');
+    await sleep(50);
+  }
 }
 
-phoneTest('a newcomer plays, changes a setting, and finds it kept after a reload', async (phone, site) => {
-  await phone.open(site.url);
-  await phone.wait(2);
-  await phone.shot('picker');
-  await passPicker(phone);
-  await phone.shot('title');
-  await passTitle(phone);
+/** Leaves the game for another app and comes back, in the middle of its music. */
+async function leaveAndComeBack(phone) {
+  await phone.setHidden(true);
+  assert.equal(await phone.frames(5), 0, 'a hidden game stands still');
+  await phone.call('takePeak');
+  await sleep(300);
+  assert.equal(await phone.call('takePeak'), 0, 'a hidden game is silent');
+  await phone.setHidden(false);
+  assert.equal(await phone.frames(5), 5);
+  await untilHeard(phone);
+}
 
-  await phone.tap(FIELD);
-  assert.ok((await phone.archer()).speedY > 2, 'a tap jumps');
-  await phone.wait(0.2);
-  await phone.press(FIELD);
-  await phone.wait(1.2);
-  const charged = await phone.archer();
-  assert.equal(charged.charge, 1);
-  await dragAndRelease(phone);
-  assert.ok((await phone.archer()).arrows < charged.arrows, 'a release shoots');
-  await phone.shot('shot');
-  await land(phone);
-  await dash(phone);
-  assert.ok((await phone.archer()).speedX > 2, 'a dash goes against the drag');
-  await land(phone);
+for (const engine of ENGINES) {
+  const journey = 'a newcomer is heard from the first touch, plays, leaves and comes back, and finds a setting kept';
+  phoneTest(`${engine}: ${journey}`, async (phone, site, t) => {
+    // Where this engine cannot be driven as a phone would be.
+    for (const [step, why] of Object.entries(phone.tab.limits)) t.diagnostic(`${engine}, ${step}: ${why}`);
+    await phone.open(site.url);
+    await phone.wait(2);
+    await phone.shot('picker');
+    if (!phone.tab.limits.sound) assert.equal(await phone.call('takePeak'), 0, 'sound waits for a touch');
+    await passPicker(phone);
+    await untilHeard(phone);
+    await phone.shot('title');
+    await leaveAndComeBack(phone);
+    await passTitle(phone);
 
-  await phone.tap('MainUI/PauseButton');
-  await phone.tap('MainUI/PauseWindow/Pause_Status_Root/ConfigButton');
-  await phone.wait(0.3);
-  await phone.tap(`${SETTINGS}/ButtonRoot/B_MoveInvert_Root/Button_MoveInvert`);
-  await phone.shot('settings');
+    await phone.tap(FIELD);
+    assert.ok((await phone.archer()).speedY > 2, 'a tap jumps');
+    await phone.wait(0.2);
+    await phone.press(FIELD);
+    await phone.wait(1.2);
+    const charged = await phone.archer();
+    assert.equal(charged.charge, 1);
+    await dragAndRelease(phone);
+    assert.ok((await phone.archer()).arrows < charged.arrows, 'a release shoots');
+    await phone.shot('shot');
+    await land(phone);
+    await dash(phone);
+    assert.ok((await phone.archer()).speedX > 2, 'a dash goes against the drag');
+    await land(phone);
 
-  await phone.open(site.url);
-  assert.equal(await phone.widget(PICKER), null, 'the language is kept');
-  await phone.wait(3.2);
-  await passTitle(phone);
-  await dash(phone);
-  assert.ok((await phone.archer()).speedX < -2, 'the dash is still inverted');
-  assert.deepEqual(phone.errors, []);
-});
+    await phone.tap('MainUI/PauseButton');
+    await phone.tap('MainUI/PauseWindow/Pause_Status_Root/ConfigButton');
+    await phone.wait(0.3);
+    await phone.tap(`${SETTINGS}/ButtonRoot/B_MoveInvert_Root/Button_MoveInvert`);
+    await phone.shot('settings');
+
+    await phone.open(site.url);
+    assert.equal(await phone.widget(PICKER), null, 'the language is kept');
+    await phone.wait(3.2);
+    await passTitle(phone);
+    await dash(phone);
+    assert.ok((await phone.archer()).speedX < -2, 'the dash is still inverted');
+    assert.deepEqual(phone.errors, []);
+  }, {engine});
+}
 
 phoneTest('the title needs none of the later files, and its music joins in when it arrives', async (phone, site, t) => {
   site.withheld = isForLater;
@@ -131,24 +155,12 @@ phoneTest('a frame whose picture is late waits for it behind a mark', async (pho
   assert.deepEqual(phone.errors, []);
 });
 
-phoneTest('the game keeps to sixty frames a second, and holds while it is hidden', async (phone, site) => {
+phoneTest('the game keeps to sixty frames a second', async (phone, site) => {
   await phone.open(site.url);
   await phone.frames(2);
   const {frames} = await phone.call('probe', 'ProbeFrames');
   assert.equal(await phone.call('run', 40, 120), 40, 'every refresh is drawn');
   assert.equal((await phone.call('probe', 'ProbeFrames')).frames - frames, 20);
-  await passPicker(phone);
-  await untilHeard(phone);
-
-  await phone.setHidden(true);
-  assert.equal(await phone.frames(5), 0);
-  await phone.call('takePeak');
-  await sleep(300);
-  assert.equal(await phone.call('takePeak'), 0);
-
-  await phone.setHidden(false);
-  assert.equal(await phone.frames(5), 5);
-  await untilHeard(phone);
 });
 
 phoneTest('it fills the safe area at full resolution, and comes back from a lost context', async (phone, site, t) => {
@@ -178,7 +190,7 @@ phoneTest('it fills the safe area at full resolution, and comes back from a lost
   const after = await phone.shot('context-restored');
   assert.ok(after.length > before.length * 0.9, 'the picture has as much in it as before');
   assert.deepEqual(phone.errors, []);
-}, 3);
+}, {density: 3});
 
 phoneTest('a failed download is reported and tried again', async (phone, site) => {
   site.broken = (path) => path.endsWith('.wasm');

@@ -1,3 +1,4 @@
+import {readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname} from 'node:path';
@@ -12,7 +13,17 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-/** Serves build/web, or a copy of it, on a free port of this machine, with no compression. */
+const INSTRUMENTS = readFileSync(new URL('instruments.js', import.meta.url), 'utf8');
+
+/** Runs the tests' instruments before anything else in a page. */
+function instrumented(page) {
+  return Buffer.from(String(page).replace('<head>', () => `<head><script>${INSTRUMENTS}</script>`));
+}
+
+/**
+ * Serves build/web, or a copy of it, on a free port of this machine, with no compression. A page asked for with
+ * `?instrumented` has the tests' instruments in it, for a browser that cannot run them first itself.
+ */
 export class Site {
   bytesSent = 0;
 
@@ -45,10 +56,11 @@ export class Site {
   }
 
   async #answer(request, response) {
-    const path = new URL(request.url, this.url).pathname;
+    const {pathname: path, searchParams} = new URL(request.url, this.url);
     if (this.withheld?.(path)) await new Promise((resume) => this.#waiting.push(resume));
-    const bytes = this.broken?.(path) ? null : await readFile(new URL(this.#folder + path)).catch(() => null);
+    let bytes = this.broken?.(path) ? null : await readFile(new URL(this.#folder + path)).catch(() => null);
     if (!bytes) return response.writeHead(404).end();
+    if (extname(path) === '.html' && searchParams.has('instrumented')) bytes = instrumented(bytes);
     this.bytesSent += bytes.length;
     response.writeHead(200, {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream'}).end(bytes);
   }
