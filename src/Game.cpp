@@ -14,5 +14,8 @@ EngineSetup GameSetup(MainManager::BuildMode mode) {
     RegisterInterface(registry);
   };
   setup.PrepareScene = [mode](Object& root) { root.Require<MainManager>("MainManager")->SetBuildMode(mode); };
+
+  // A player's game outlives a fault; a developer's stops at it.
+  setup.ContainFaults = mode != MainManager::BuildMode::Develop;
   return setup;
 }

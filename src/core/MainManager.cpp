@@ -3,6 +3,7 @@
 #include "core/ConfigHolder.h"
 #include "core/FrameRateChecker.h"
 #include "core/ObjectPool.h"
+#include "core/SceneChangeEffect.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyBulletPool.h"
 #include "enemies/EnemyManager.h"
@@ -133,6 +134,14 @@ void MainManager::GemReset() {
 void MainManager::SetControl(bool enabled) {
   b_ControllEnable = enabled;
   PlayerBase::Instance->b_controll_enabled = enabled;
+}
+
+void MainManager::ReturnControl() {
+  SceneChangeEffect::Instance->EffectEnd = true;
+  Time::SetScale(1);
+  MainUI::Instance->MainUI_Enabled(true);
+  PlayerBase::Instance->EventMove = false;
+  Instance->SetControl(true);
 }
 
 float MainManager::GetAim(Vec2 BeforePos, Vec2 AfterPos) {

@@ -64,6 +64,10 @@ class MainManager : public Component {
   /// Sets both the core's and the player's control flag, as windows and events do.
   void SetControl(bool enabled);
 
+  /// What a routine that holds the player's control does if a fault ends it first: the wipe goes, time runs, the
+  /// interface is shown and the archer is the player's again.
+  static void ReturnControl();
+
   int AreaLv() const { return AreaCount * 100 + FloorCount * 10; }
 
   void MapObjPoolReset() { MapObjPool->DestroyChildren(); }

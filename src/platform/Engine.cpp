@@ -17,6 +17,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteIndex.h"
 #include "platform/routines/Scheduler.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Interface.h"
@@ -25,6 +26,7 @@
 struct Engine::Services {
   explicit Services(EngineSetup& setup)
       : Logger(setup.Listener),
+        Containment(setup.ContainFaults),
         Randomness(setup.Seed),
         Fingers(setup.ScreenSize),
         Preferences(setup.Saves),
@@ -32,6 +34,7 @@ struct Engine::Services {
         World(setup.ScenePath, setup.PrepareScene) {}
 
   DebugLog Logger;
+  Faults Containment;
   Clock Clocks;
   RandomStreams Randomness;
   InputState Fingers;
@@ -56,6 +59,9 @@ Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
   Own->Registry.Add<AdvertCard>();
   Own->Registry.Add<RigidBody, BoxCollider, CircleCollider, PolygonCollider, TerrainCollider, AudioSource, Animator>();
   if (setup.RegisterComponents) setup.RegisterComponents(Own->Registry);
+  Own->Routines.Failed = [](const void* owner, std::string_view name, const std::exception_ptr& fault) {
+    Faults::Current().Contain(*static_cast<const Component*>(owner), name.empty() ? "a routine" : name, fault);
+  };
 }
 
 Engine::~Engine() = default;

@@ -29,6 +29,9 @@ struct EngineSetup {
 
   /// Where progress is kept; it must outlive the engine. With none, progress ends with the engine.
   Storage* Saves = nullptr;
+
+  /// Whether a fault in a component's step or routine is written down and outlived, or ends the frame (`Faults`).
+  bool ContainFaults = false;
 };
 
 /// Owns the platform's services and runs the frame. One exists at a time.

@@ -7,6 +7,7 @@
 #include "core/ZoomCamera2D.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/routines/OnFault.h"
 #include "player/PlayerBase.h"
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
@@ -189,6 +190,7 @@ Routine PlayerBase::GameOverCoroutine() {
 }
 
 Routine PlayerBase::Resulting() {
+  const OnFault giveBack(MainManager::ReturnControl);
   co_await RunEnd::ReturnToBase("Game Over");
   RB2D->GravityScale = f_DefaultGravity;
   actionanim = ActionAnim::Idle;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/routines/OnFault.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiText.h"
@@ -98,6 +99,7 @@ void BaseUIs::BossTrainingWindowCloseStart() {
 }
 
 Routine BaseUIs::BossTrainingcoroutine(int boss) {
+  const OnFault giveBack(MainManager::ReturnControl);
   Log::Debug("BossTraining:", boss);
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);

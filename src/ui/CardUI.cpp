@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/math/Random.h"
 #include "platform/render/Sprite.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
@@ -149,6 +150,7 @@ void CardUI::CardSelectedSame() {
 }
 
 Routine CardUI::WindowCloseCoroutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   while (MapManager::Instance->isMapInstanting) co_await EndOfFrame();
   Time::SetScale(1);
   SceneChangeEffect::Instance->EffectEnd = true;

@@ -2,6 +2,7 @@
 
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "platform/routines/OnFault.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "world/MapManager.h"
@@ -33,6 +34,7 @@ Routine ReturnToBase(std::string title) {
 }
 
 Routine Finish(std::string title) {
+  const OnFault giveBack(MainManager::ReturnControl);
   co_await ReturnToBase(std::move(title));
   MainManager::Instance->SetControl(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteIndex.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "player/PlayerBase.h"
 #include "world/BGSetter.h"
@@ -51,6 +52,8 @@ void MapManager::TitleMapInstant() {
 }
 
 Routine MapManager::BuildBase() {
+  // Windows and events wait for the build to end.
+  const OnFault lower([this] { isMapInstanting = false; });
   co_await MainManager::WaitFrame();
   const Ref<PlayerBase> player = PlayerBase::Instance;
   player->RB2D->Velocity = {};
@@ -77,6 +80,7 @@ Routine MapManager::BuildBase() {
 void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }
 
 Routine MapManager::BuildStaffRollMap() {
+  const OnFault lower([this] { isMapInstanting = false; });
   isMapInstanting = true;
   co_await MainManager::WaitFrame();
   ClearOccupants();
@@ -93,6 +97,7 @@ Routine MapManager::BuildStaffRollMap() {
 void MapManager::BossTrainingSetup(int BossNum) { Start(BuildTrainingArena(BossNum)); }
 
 Routine MapManager::BuildTrainingArena(int boss) {
+  const OnFault lower([this] { isMapInstanting = false; });
   isMapInstanting = true;
   co_await MainManager::WaitFrame();
   ClearOccupants();

@@ -13,6 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteIndex.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Scene.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
@@ -155,6 +156,7 @@ Asset<Template> MapManager::DrawFloorMap() const {
 }
 
 Routine MapManager::BuildFloor(FloorParameters card) {
+  const OnFault lower([this] { isMapInstanting = false; });
   co_await MainManager::WaitFrame();
   if (MainManager::Instance->IsTrial() && MainManager::Instance->AreaCount > kLastTrialArea) {
     Scene::Spawn(Resources::Load<Template>("UI/ToBeContinuedObj"));

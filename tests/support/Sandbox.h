@@ -8,8 +8,9 @@
 /// An engine with no game in it, for a small scene written in the test. The baked content is there to refer to.
 class Sandbox {
  public:
-  /// `scene` is what a scene file has under `children:`. It is built by the first frame.
-  explicit Sandbox(const std::string& scene = "");
+  /// `scene` is what a scene file has under `children:`. It is built by the first frame. The set-up's content and scene
+  /// are the sandbox's own.
+  explicit Sandbox(const std::string& scene = "", EngineSetup setup = {});
 
   template <class... Classes>
   void Register() {

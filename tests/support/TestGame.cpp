@@ -21,6 +21,8 @@ EngineSetup SetupFor(const GameOptions& options, LogListener* listener) {
   setup.Seed = options.Seed;
   setup.Listener = listener;
   setup.Saves = options.Saves;
+
+  setup.ContainFaults = options.ContainsFaults;
   return setup;
 }
 

@@ -34,6 +34,9 @@ struct GameOptions {
   /// More that the save holds.
   std::map<std::string, int> Saved;
   Storage* Saves = nullptr;
+
+  /// As a player's game does: a fault is written to the log and outlived. Otherwise it fails the test.
+  bool ContainsFaults = false;
 };
 
 /// The real game on the real content, with no screen, as fast as it will go. It is made standing at the title.

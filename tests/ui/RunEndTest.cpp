@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/BGMPool.h"
+#include "core/SceneChangeEffect.h"
 #include "core/SoundPool.h"
 #include "platform/adverts/Adverts.h"
 #include "platform/audio/AudioSource.h"
@@ -162,6 +163,25 @@ TEST(DavoDidav, ATapFinishesTheCountAndTheTotalNeverWraps) {
   EXPECT_EQ(MainManager::Instance->DavoDidav, kMost - 100);
   game.Tap();
   EXPECT_EQ(MainManager::Instance->DavoDidav, kMost);
+}
+
+/// Here the results cannot open: the wipe that covers the return to the base goes, and the archer is the player's.
+TEST(Results, AFaultOnTheWayBackToTheBaseGivesControlBack) {
+  TestGame game({.ContainsFaults = true});
+  game.EnterFloor(1, 2);
+  TestGame::At("GameOverWindow/GameOverWindow/Title")->Destroy();
+  PlayerBase::Instance->PlayerLife = 0;
+  PlayerBase::Instance->GameOver(false);
+  ASSERT_TRUE(game.RunUntil([] { return !TestGame::HasControl(); }));
+  EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }));
+  game.RunSeconds(3);
+  EXPECT_FALSE(IsShown(kResultsClose));
+  EXPECT_THAT(
+      game.Faults,
+      testing::ElementsAre(HasSubstr("fault in Player (PlayerBase, GameOverCoroutine), which ended there: an empty")));
+  EXPECT_TRUE(std::none_of(SceneChangeEffect::Instance->Require("EffectGroup1")->Children().begin(),
+                           SceneChangeEffect::Instance->Require("EffectGroup1")->Children().end(),
+                           [](const Object* wipe) { return wipe->IsActive(); }));
 }
 
 TEST(Continue, YesSpendsTheGemstonesAndATapResumes) {

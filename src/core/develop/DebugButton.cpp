@@ -4,6 +4,7 @@
 #include "core/MainManager.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiText.h"
 #include "player/ItemManager.h"
@@ -26,6 +27,7 @@ void DropItemAtPlayer(float minRarity, float addAreaLv) {
 
 /// The run reset from the panel, with the archer held still until the base is built.
 Routine DebugResetRoutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   MainManager::Instance->SetControl(false);
   co_await RunEnd::RebuildBase();
   MainManager::Instance->SetControl(true);

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteMesh.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/VignetteEffect.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 
 void RenderWorld::RegisterComponents(ComponentRegistry& registry) {
@@ -44,7 +45,8 @@ void RenderWorld::ReportVisibility() {
     if (drawable->VisibilityChanges(area)) Changed.emplace_back(drawable);
   }
   for (const Ref<Drawable>& drawable : Changed) {
-    if (drawable && drawable->IsLive() && drawable->VisibilityChanges(area)) drawable->ReportVisibility(area);
+    if (!drawable || !drawable->IsLive() || !drawable->VisibilityChanges(area)) continue;
+    Faults::Current().Guard(*drawable, "visibility", [&] { drawable->ReportVisibility(area); });
   }
 }
 

@@ -68,16 +68,28 @@ class Routine::promise_type {
     Asked = wait;
     return {};
   }
-  coro::suspend_always await_transform(Routine nested) {
+  auto await_transform(Routine nested) {
     Nested = std::move(nested);
     Asked = NextFrame();
-    return {};
+    return AfterNested{*this};
   }
 
  private:
   friend class Scheduler;
 
+  /// A fault that ends the awaited routine is thrown on where it was awaited.
+  struct AfterNested {
+    promise_type& Caller;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(coro::coroutine_handle<>) const noexcept {}
+    void await_resume() const {
+      if (Caller.NestedFailure) std::rethrow_exception(std::exchange(Caller.NestedFailure, {}));
+    }
+  };
+
   Routine Nested;
   Wait Asked;
   std::exception_ptr Failure;
+  std::exception_ptr NestedFailure;
 };

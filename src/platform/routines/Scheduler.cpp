@@ -60,9 +60,16 @@ void Scheduler::Resume(size_t index) {
     innermost.resume();
 
     const Routine::promise_type& promise = innermost.promise();
+    if (promise.Failure && caller) {
+      // The caller meets the fault where it waits, and may hold something that the fault has to undo.
+      caller->NestedFailure = promise.Failure;
+      caller->Nested = {};
+      continue;
+    }
     if (promise.Failure) {
-      Tasks[index].Owner = nullptr;
-      std::rethrow_exception(promise.Failure);
+      const void* owner = std::exchange(Tasks[index].Owner, nullptr);
+      if (!Failed) std::rethrow_exception(promise.Failure);
+      return Failed(owner, Tasks[index].Name, promise.Failure);
     }
     if (!innermost.done()) {
       if (!promise.Nested) return Schedule(Tasks[index], promise.Asked);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <vector>
 
 #include "platform/Service.h"
@@ -8,6 +10,10 @@
 /// Resumes the running routines, in the order in which they were started.
 class Scheduler : public Service<Scheduler> {
  public:
+  /// Hears of a fault that has ended a routine, with the routine's owner and name. Unless it is told, it throws the
+  /// fault on.
+  std::function<void(const void* owner, std::string_view name, const std::exception_ptr& fault)> Failed;
+
   /// `name` must outlive the routine.
   void Start(Routine routine, const void* owner, std::string_view name);
   void Stop(const void* owner, std::string_view name);

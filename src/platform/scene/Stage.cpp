@@ -1,6 +1,7 @@
 #include "platform/scene/Stage.h"
 
 #include "platform/scene/Copier.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/ObjectReader.h"
 #include "platform/scene/Schema.h"
 
@@ -66,7 +67,7 @@ void Stage::RunFirstFrames() {
     if (component->Owner->Doomed) continue;
     component->Started = true;
     List(*component);
-    component->OnFirstFrame();
+    Faults::Current().Guard(*component, "first frame", [component] { component->OnFirstFrame(); });
   }
   list.clear();
 }
@@ -89,14 +90,14 @@ void Stage::RunList(Component::Step step, Run run) {
 
 void Stage::RunPhysicsSteps() {
   RunList(Component::kPhysicsStep, [](Component& component) {
-    component.OnPhysicsStep();
+    Faults::Current().Guard(component, "physics step", [&component] { component.OnPhysicsStep(); });
     return component.Class->HasPhysicsStep;
   });
 }
 
 void Stage::RunFrames() {
   RunList(Component::kFrame, [](Component& component) {
-    component.OnFrame();
+    Faults::Current().Guard(component, "frame step", [&component] { component.OnFrame(); });
     return component.Class->HasFrameStep;
   });
 }
@@ -118,7 +119,7 @@ void Stage::Retire(Object& object) {
   for (size_t i = 0; i < object.Attached.size(); ++i) {
     Component& component = *object.Attached[i];
     component.Refresh();
-    if (component.Created) component.OnDestroy();
+    if (component.Created) Faults::Current().Guard(component, "destruction", [&component] { component.OnDestroy(); });
   }
   object.DestroyChildren();
 }

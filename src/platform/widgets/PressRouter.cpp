@@ -1,6 +1,7 @@
 #include "platform/widgets/PressRouter.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/Faults.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/Layout.h"
@@ -27,7 +28,8 @@ void PressRouter::Route() {
       continue;
     }
     for (Grip& grip : Grips) {
-      if (grip.Finger == touch.Id && grip.Target) Follow(grip, touch, point);
+      if (grip.Finger != touch.Id || !grip.Target) continue;
+      Faults::Current().Guard(*grip.Target, "touch", [&] { Follow(grip, touch, point); });
     }
   }
   std::erase_if(Grips, [](const Grip& grip) { return !grip.Target; });
@@ -38,7 +40,7 @@ void PressRouter::Press(int finger, Vec2 point) {
   Latest = target ? &target->Self() : nullptr;
   if (!target || IsGripped(*target)) return;
   Grips.push_back({finger, target, point});
-  target->OnPress(LocalPoint(*target, point));
+  Faults::Current().Guard(*target, "press", [&] { target->OnPress(LocalPoint(*target, point)); });
 }
 
 void PressRouter::Follow(Grip& grip, const Touch& touch, Vec2 point) {

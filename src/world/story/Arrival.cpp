@@ -14,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Scene.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
@@ -159,6 +160,7 @@ void EventManager::DropOblivex() {
 }
 
 Routine EventManager::ReachTheArea5Coroutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   EventSet();
   co_await WaitTime(0.1f);
   PlayerBase::Instance->SetFlipped(false);

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Scene.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -115,6 +116,7 @@ Routine Embrace(Ref<Follower> zeza, Ref<Object> body) {
 }  // namespace
 
 Routine EventManager::BadEndCoroutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
   SceneChangeEffect::Instance->ScreenFlash();
   SpawnEffect("Oblivex_Effect_Machine", MainManager::FindTag("MapObj_TimeLerpMachine")->Position());
@@ -124,6 +126,7 @@ Routine EventManager::BadEndCoroutine() {
 }
 
 Routine EventManager::TrueEndCoroutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   MainManager::Instance->DropItemPoolReset();
   co_await WaitTime(3);
   Log::Debug("Oblivex True");

@@ -94,4 +94,48 @@ TEST_F(RoutineTest, AFailureReachesTheHost) {
   EXPECT_THROW(Box.Run(), std::runtime_error);
 }
 
+/// Hears the faults that the engine writes down.
+struct FaultLog : LogListener {
+  std::vector<std::string> Lines;
+
+  void OnLine(std::string_view line, bool isFault) override {
+    if (isFault) Lines.emplace_back(line);
+  }
+};
+
+/// Notes whether a fault unwound the routine that holds it.
+struct Undo {
+  bool& Undone;
+  int Before = std::uncaught_exceptions();
+
+  ~Undo() { Undone = std::uncaught_exceptions() > Before; }
+};
+
+Routine HoldWhile(Routine inner, bool& undone) {
+  const Undo undo{undone};
+  co_await std::move(inner);
+}
+
+TEST(Faults, AContainedFaultEndsItsStepOrRoutineAloneAndIsWrittenOnce) {
+  FaultLog log;
+  Sandbox box("A: {Probe: }\nB: {Probe: }", {.Listener = &log, .ContainFaults = true});
+  box.Register<Probe>();
+  box.Run();
+  Probe& probe = *Scene::Root().Require<Probe>("A");
+  probe.InFrame = [] { static_cast<void>(Ref<Object>()->Name); };
+  bool undone = false;
+  probe.Start(HoldWhile(Nest(1, Throw()), undone));
+  Probe::Take();
+
+  box.Run(3);
+  const std::vector<std::string> eachFrame{"A.physics", "B.physics", "A.frame", "B.frame"};
+  std::vector<std::string> steps;
+  for (int frame = 0; frame < 3; ++frame) steps.insert(steps.end(), eachFrame.begin(), eachFrame.end());
+  EXPECT_EQ(Probe::Take(), steps);
+  EXPECT_TRUE(undone);
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                           "fault in A (Probe, frame step), which ended there: an empty or stale reference was used",
+                           "fault in A (Probe, a routine), which ended there: from a routine"}));
+}
+
 }  // namespace
