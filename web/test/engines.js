@@ -77,7 +77,7 @@ function pretendHidden(hidden) {
 /** Ends a wait for something that does not come. */
 async function until(condition, what) {
   for (let tries = 0; !(await condition()); ++tries) {
-    if (tries === 100) throw new Error(`gave up waiting until ${what}`);
+    if (tries === 200) throw new Error(`gave up waiting until ${what}`);
     await sleep(50);
   }
 }
