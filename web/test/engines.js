@@ -274,8 +274,8 @@ async function freePort() {
 const chromiumOptions = () => ({executablePath: installed('chromium'), args: ['--enable-unsafe-swiftshader']});
 
 /**
- * The engines' browsers, each with no service workers as they would answer requests that a test routes, and each
- * letting sound start only at a touch, as phones do.
+ * The engines' browsers, with no service workers, as they would answer requests that a test routes. WebKit's and
+ * Firefox's let sound start only at a touch, as phones do; Chromium's cannot be made to.
  */
 const launchers = {
   async chromium() {
