@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiRect.h"
@@ -117,6 +118,11 @@ void TierUIRoot::SubmitButtonOK() {
 }
 
 Routine TierUIRoot::CountAnimation() {
+  // The return to the base waits for the window to close.
+  const OnFault close([this] {
+    WindowRoot->SetActive(false);
+    UI_ElaseWaiting = false;
+  });
   Log::Debug("TearsCountStart");
   SubmitButton->SetActive(false);
   AdButton->SetActive(false);

@@ -165,6 +165,17 @@ TEST(DavoDidav, ATapFinishesTheCountAndTheTotalNeverWraps) {
   EXPECT_EQ(MainManager::Instance->DavoDidav, kMost);
 }
 
+/// The count's window closes, and the return to the base goes on.
+TEST(DavoDidav, AFaultInTheCountLetsTheRunEnd) {
+  TestGame game({.ContainsFaults = true});
+  ReachDavoDidav(game);
+  TestGame::At(kEnergyText)->Destroy();
+  game.Hold(kCountButton);
+  ExpectReturnToBase(game);
+  EXPECT_FALSE(IsShown("TierUIRoot/Window"));
+  EXPECT_THAT(game.Faults, testing::Contains(HasSubstr("(TierUIRoot, a routine), which ended there: an empty")));
+}
+
 /// Here the results cannot open: the wipe that covers the return to the base goes, and the archer is the player's.
 TEST(Results, AFaultOnTheWayBackToTheBaseGivesControlBack) {
   TestGame game({.ContainsFaults = true});
