@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {FIELD, launchBrowser, Phone} from './phone.js';
+import {ENGINES, FIELD, launchBrowser, Phone} from './phone.js';
 import {Site} from './site.js';
 
 const PICKER = 'LanguageSetUI/Window';
@@ -18,11 +18,11 @@ const REFRESHES_TO_JUMP_BEFORE = 2;
 /** The busiest stretch of `./run bench boss`: its boss's area and its phase. */
 const BUSIEST = {area: 4, phase: 5};
 
-/** The site in a phone of its own, past the language picker and the title. */
-async function playing(t) {
+/** The site in a phone of its own in an engine, past the language picker and the title. */
+async function playing(t, engine) {
   const site = new Site();
   await site.start();
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(engine);
   t.after(() => browser.close().then(() => site.stop()));
   const phone = await Phone.create(browser, 1);
   await phone.open(site.url);
@@ -40,7 +40,7 @@ async function playing(t) {
  * mousemove or mouseup, at a point in fractions of the canvas. Unlike the phone's touches, no frame follows.
  */
 function mouse(phone, type, {x, y}) {
-  return phone.page.evaluate(
+  return phone.tab.evaluate(
     ([type, x, y]) => {
       const canvas = document.getElementById('canvas');
       const box = canvas.getBoundingClientRect();
@@ -85,45 +85,48 @@ function steadySteps(seen, hertz) {
   return steps;
 }
 
-test('motion is even at the refresh rate of every display', async (t) => {
-  const phone = await playing(t);
-  for (const [i, hertz] of RATES.entries()) {
-    await phone.wait(1.5);
-    await dash(phone, i % 2 ? 0.25 : -0.25);
-    const steps = steadySteps(await watchArcher(phone, hertz, Math.ceil(hertz / 2)), hertz);
-    const mean = steps.reduce((sum, step) => sum + step, 0) / steps.length;
-    const largest = Math.max(...steps);
-    t.diagnostic(
-      `${hertz} Hz: she moves ${mean.toFixed(4)} units a refresh on average, ` +
-        `${largest.toFixed(4)} at most, over ${steps.length} refreshes`,
-    );
-    assert.ok(steps.length >= 6, `${hertz} Hz: too short a dash to judge`);
-    assert.ok(largest <= mean * 1.1, `${hertz} Hz: the picture judders`);
-  }
-  assert.deepEqual(phone.errors, []);
-});
+for (const engine of ENGINES) {
+  test(`${engine}: motion is even at the refresh rate of every display`, {timeout: 300_000}, async (t) => {
+    const phone = await playing(t, engine);
+    for (const [i, hertz] of RATES.entries()) {
+      await phone.wait(1.5);
+      await dash(phone, i % 2 ? 0.25 : -0.25);
+      const steps = steadySteps(await watchArcher(phone, hertz, Math.ceil(hertz / 2)), hertz);
+      const mean = steps.reduce((sum, step) => sum + step, 0) / steps.length;
+      const largest = Math.max(...steps);
+      t.diagnostic(
+        `${engine}, ${hertz} Hz: she moves ${mean.toFixed(4)} units a refresh on average, ` +
+          `${largest.toFixed(4)} at most, over ${steps.length} refreshes`,
+      );
+      assert.ok(steps.length >= 6, `${hertz} Hz: too short a dash to judge`);
+      assert.ok(largest <= mean * 1.1, `${hertz} Hz: the picture judders`);
+    }
+    assert.deepEqual(phone.errors, []);
+  });
 
-test('a tap is seen at sixty hertz as soon as before', async (t) => {
-  const phone = await playing(t);
-  assert.ok((await phone.archer()).grounded);
-  const standing = (await phone.archer()).shownY;
-  await mouse(phone, 'mousedown', FIELD);
-  await phone.frames(2);
-  await mouse(phone, 'mouseup', FIELD);
-  let refreshes = 0;
-  do {
-    await phone.call('run', 1, 60);
-    ++refreshes;
-  } while ((await phone.archer()).shownY - standing < 1e-4 && refreshes < 30);
-  t.diagnostic(`60 Hz: a tap shows her jumping ${refreshes} refreshes after it, ${REFRESHES_TO_JUMP_BEFORE} before`);
-  assert.ok(refreshes <= REFRESHES_TO_JUMP_BEFORE);
-  assert.deepEqual(phone.errors, []);
-});
+  test(`${engine}: a tap is seen at sixty hertz as soon as before`, {timeout: 300_000}, async (t) => {
+    const phone = await playing(t, engine);
+    assert.ok((await phone.archer()).grounded);
+    const standing = (await phone.archer()).shownY;
+    await mouse(phone, 'mousedown', FIELD);
+    await phone.frames(2);
+    await mouse(phone, 'mouseup', FIELD);
+    let refreshes = 0;
+    do {
+      await phone.call('run', 1, 60);
+      ++refreshes;
+    } while ((await phone.archer()).shownY - standing < 1e-4 && refreshes < 30);
+    t.diagnostic(`${engine}, 60 Hz: a tap shows her jumping ${refreshes} refreshes after it, ${REFRESHES_TO_JUMP_BEFORE} before`);
+    assert.ok(refreshes <= REFRESHES_TO_JUMP_BEFORE);
+    assert.deepEqual(phone.errors, []);
+  });
+}
 
-test('a frame of the busiest boss fight takes the game little time in the browser', async (t) => {
-  const phone = await playing(t);
+/** Taken in Chromium alone, which keeps the test's time within CI's. */
+test('chromium: a frame of the busiest boss fight takes the game little time', {timeout: 300_000}, async (t) => {
+  const phone = await playing(t, 'chromium');
   const drill = (name, ...args) =>
-    phone.page.evaluate(
+    phone.tab.evaluate(
       async ([name, args]) => {
         const game = await (await import('./main.js')).running;
         return game.ccall(name, 'number', args.map(() => 'number'), args);
@@ -139,7 +142,7 @@ test('a frame of the busiest boss fight takes the game little time in the browse
   await phone.wait(5);
 
   // The page's clock belongs to the tests, but its own is still there.
-  const milliseconds = await phone.page.evaluate(async (frames) => {
+  const milliseconds = await phone.tab.evaluate(async (frames) => {
     const game = await (await import('./main.js')).running;
     const clock = () => Performance.prototype.now.call(performance);
     const tick = game._Tick;
