@@ -16,10 +16,11 @@ class FrameHistory {
   /// when `now` is to be drawn as it stands.
   const T* Before(const T& now, bool snapped = false) const {
     const Clock& clock = Clock::Current();
-    if (clock.Frame != Frame) {
-      Known = clock.Frame == Frame + 1;
+    if (!Seen || clock.Frame != Frame) {
+      Known = Seen && clock.Frame == Frame + 1;
       std::swap(Previous, Last);
       Frame = clock.Frame;
+      Seen = true;
     }
     Last = now;
     return Known && !snapped && clock.Shown < 1 ? &Previous : nullptr;
@@ -35,5 +36,6 @@ class FrameHistory {
   mutable T Previous{};
   mutable T Last{};
   mutable uint64_t Frame = 0;
+  mutable bool Seen = false;
   mutable bool Known = false;
 };
