@@ -167,6 +167,9 @@ class Object final : public Referent {
   /// Where it is drawn at the moment being drawn, in its parent's plane.
   Pose DrawnPose() const;
 
+  /// Whether the way from `from` to where it is now, in its parent's plane, is too long to draw in one frame.
+  bool IsJump(Vec2 from) const;
+
   Pose Local;
   Pose BeforeStep;
   Pose BeforeFrame;

@@ -7,12 +7,12 @@ namespace {
 /// second it is eight times the top speed of a body.
 constexpr float kLongestDrawnMove = 2;
 
-bool IsJump(Vec2 from, Vec2 to) {
-  const Vec2 move = to - from;
+}  // namespace
+
+bool Object::IsJump(Vec2 from) const {
+  const Vec2 move = Above ? Above->Transform().Direction(Local.Position - from) : Local.Position - from;
   return Dot(move, move) > kLongestDrawnMove * kLongestDrawnMove;
 }
-
-}  // namespace
 
 void Object::SetLocalPosition(Vec2 position) {
   BeginMove();
@@ -79,7 +79,7 @@ void Object::Snap() {
 bool Object::IsSnapped() const {
   const uint64_t frame = Clock::Current().Frame;
   for (const Object* at = this; at; at = at->Above) {
-    if (at->MovedInFrame == frame && (at->Snapped || IsJump(at->BeforeFrame.Position, at->Local.Position))) {
+    if (at->MovedInFrame == frame && (at->Snapped || at->IsJump(at->BeforeFrame.Position))) {
       return true;
     }
   }
@@ -90,7 +90,7 @@ Object::Pose Object::DrawnPose() const {
   const Clock& clock = Clock::Current();
   const bool snapped = MovedInFrame == clock.Frame && Snapped;
   const auto from = [&](const Pose& before, float blend) {
-    if (snapped || IsJump(before.Position, Local.Position)) return Local;
+    if (snapped || IsJump(before.Position)) return Local;
     return Pose{Lerp(before.Position, Local.Position, blend), LerpAngle(before.Angle, Local.Angle, blend)};
   };
   if (clock.IsSlowMotion() && MovedInStep != 0 && MovedInStep == clock.PhysicsSteps) {

@@ -82,12 +82,15 @@ TEST(Frame, DrawingShowsWhatMovesOnItsWayFromTheLastFrameButAJumpWhereItLands) {
   struct Faller : Component {
     void OnPhysicsStep() override { Self().Move({0, -1}); }
   };
-  Sandbox box("{Walker: {children: {Hand: {position: [0, 1]}}}, Faller: , Jumper: , Returner: , Snapper: }");
+  Sandbox box(
+      "{Walker: {children: {Hand: {position: [0, 1]}}}, Faller: , Jumper: , Returner: , Snapper: , "
+      "Small: {scale: 0.1, children: {Ant: }}}");
   box.Run();
   Object& root = Scene::Root();
   root.Require("Walker")->Add<Walker>();
   root.Require("Faller")->Add<Faller>();
   root.Require("Jumper")->Add<Walker>()->Stride = {0, 3};
+  root.Require("Small/Ant")->Add<Walker>()->Stride = {0.3f, 0};
   const Ref<Object> returner = root.Require("Returner");
   const Ref<Object> snapper = root.Require("Snapper");
   box.Run(3);
@@ -104,6 +107,7 @@ TEST(Frame, DrawingShowsWhatMovesOnItsWayFromTheLastFrameButAJumpWhereItLands) {
   EXPECT_EQ(drawn("Walker/Hand"), Vec2(2.25f, 1)) << "a child goes with its parent";
   EXPECT_EQ(drawn("Faller"), Vec2(0, -2.25f)) << "physics steps are drawn the same way";
   EXPECT_EQ(drawn("Jumper"), Vec2(0, 9)) << "a move too long for a frame";
+  EXPECT_NEAR(drawn("Small/Ant").X, 0.675f, 1e-5f) << "a move that is short in the world";
   EXPECT_EQ(drawn("Returner"), Vec2(1, 0)) << "coming back into use";
   EXPECT_EQ(drawn("Snapper"), Vec2(1, 0));
 
