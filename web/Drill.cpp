@@ -31,3 +31,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int DrillHoldBoss(bool hurt) {
   }
   return boss.NowPhase;
 }
+
+namespace {
+
+Routine UseAStaleReference() {
+  co_await EndOfFrame();
+  static_cast<void>(Ref<Object>()->Name);
+}
+
+}  // namespace
+
+/// Starts a routine that meets a fault at the end of the frame, as a stale reference in play would.
+extern "C" EMSCRIPTEN_KEEPALIVE void DrillFault() { MainManager::Instance->Start(UseAStaleReference()); }

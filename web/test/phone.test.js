@@ -119,6 +119,20 @@ for (const engine of ENGINES) {
   }, {engine});
 }
 
+for (const engine of ENGINES) {
+  phoneTest(`${engine}: a fault in play is outlived, as a shipped game does`, async (phone, site) => {
+    await phone.open(site.url);
+    await passPicker(phone);
+    await passTitle(phone);
+    await phone.tab.evaluate(async () => (await (await import('./main.js')).running).ccall('DrillFault'));
+    await phone.wait(0.5);
+    assert.ok(await phone.tab.evaluate(() => document.getElementById('stopped').hidden), 'the game has not stopped');
+    await phone.tap(FIELD);
+    assert.ok((await phone.archer()).speedY > 2, 'and it still plays');
+    assert.deepEqual(phone.errors, []);
+  }, {engine});
+}
+
 phoneTest('the title needs none of the later files, and its music joins in when it arrives', async (phone, site, t) => {
   site.withheld = isForLater;
   await phone.open(site.url);
