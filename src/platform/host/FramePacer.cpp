@@ -45,13 +45,10 @@ std::optional<FramePacer::Refresh> FramePacer::Tick(double now) {
     Behind = 0;
     return Refresh{kFrameSeconds, 1};
   }
-  if (std::exchange(Resumed, false)) {
-    Measured = Even = now;
-    Period.reset();
-    return Refreshes ? std::optional(Refresh{std::nullopt, ShownAt(Behind)}) : std::nullopt;
-  }
   if (Refreshes && now - Measured < 1 / kFastestRefreshes) return std::nullopt;
-  Behind += Advance(now);
+  const double step = Advance(now);
+  // After a hold the game goes on as if no more than a refresh had passed.
+  Behind += std::exchange(Resumed, false) ? std::min(step, Refreshes && Period ? *Period : kFrame) : step;
 
   // Where each refresh is drawn, a frame runs as soon as the moment shown has passed the last one, and the refresh
   // shows the scene on its way to it. Otherwise a frame runs when it is due, and is shown as it stands.

@@ -32,8 +32,7 @@ class FramePacer {
   /// nothing if it is too soon.
   std::optional<Refresh> Tick(double now);
 
-  /// Forgets the time since the last refresh, for when the game has been held: the next refresh goes on from the
-  /// moment that the last one showed.
+  /// Forgets the time that the next refresh has waited beyond one refresh, for when the game has been held.
   void Restart() { Resumed = true; }
 
  private:

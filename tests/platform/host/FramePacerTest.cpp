@@ -116,8 +116,19 @@ TEST(FramePacer, CapsAStallAndNeverHurriesToCatchUp) {
   EXPECT_EQ(pacer.Tick(5), FramePacer::Refresh(FramePacer::kLongestFrameSeconds, 1));
   EXPECT_EQ(pacer.Tick(5 + 1 / 60.0), FramePacer::Refresh(FramePacer::kFrameSeconds, 1));
   pacer.Restart();
-  EXPECT_EQ(pacer.Tick(60), FramePacer::Refresh(std::nullopt, 1)) << "it shows again what it showed";
+  EXPECT_EQ(pacer.Tick(60), FramePacer::Refresh(FramePacer::kFrameSeconds, 1));
   EXPECT_EQ(pacer.Tick(60 + 1 / 60.0), FramePacer::Refresh(FramePacer::kFrameSeconds, 1));
+}
+
+TEST(FramePacer, GoesOnAtItsPaceAfterAHold) {
+  FramePacer pacer(true);
+  double now = 0;
+  for (int refresh = 0; refresh < 10; ++refresh) pacer.Tick(now += 1 / 120.0);
+  pacer.Restart();
+  now += 5;
+  int frames = 0;
+  for (int refresh = 0; refresh < 20; ++refresh) frames += pacer.Tick(now += 1 / 120.0)->Frame.has_value();
+  EXPECT_EQ(frames, 10) << "no frame is run to make up for the hold, nor one more to start again";
 }
 
 }  // namespace
