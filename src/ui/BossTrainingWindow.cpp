@@ -104,6 +104,8 @@ Routine BaseUIs::BossTrainingcoroutine(int boss) {
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);
   MainManager::Instance->BossTrainingMode = true;
+  // The window has taken control, unless fingers closed it as this began; the boss gives it back either way.
+  MainManager::Instance->SetControl(false);
   co_await SceneChangeEffect::Instance->Cover(false);
 
   BossTrainingWindow->SetActive(false);

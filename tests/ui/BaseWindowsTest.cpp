@@ -93,6 +93,21 @@ TEST(Training, AnUnlockedBossIsFoughtAndPaysNoDavoDidav) {
   EXPECT_FALSE(MainManager::Instance->BossTrainingMode);
 }
 
+TEST(Training, ATrainingStartedAsItsWindowClosesKeepsThePlayersHandsOff) {
+  TestGame game({.Saved = {{"BossEncounted", 1}, {"BossTrainingUnlock1", 1}}});
+  Open(game, &BaseUIs::BossTrainingWindowPop);
+  // Fingers can close the window, which gives control back, and fire a boss's hold in the frames that follow.
+  BaseUIs::Instance->BossTrainingWindowCloseStart();
+  game.Run(1);
+  BaseUIs::Instance->BossTrainingStart(1);
+  ASSERT_TRUE(MainManager::Instance->BossTrainingMode);
+
+  game.Tap(kPauseButton);
+  EXPECT_FALSE(MainUI::Instance->on_Pause) << "no pause during the wipe, which would end under it";
+  ASSERT_TRUE(game.RunUntil([] { return GameOverWindow::Instance->TimeCountEnabled; }));
+  EXPECT_FALSE(Time::IsStopped());
+}
+
 TEST(LifeUp, TwoIncreasesReachTheCap) {
   TestGame game({.Saved = {{"DavoDidav", 9000}}});
   Open(game, &BaseUIs::LifeUpperWindowPop);
