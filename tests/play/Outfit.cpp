@@ -72,6 +72,25 @@ float Worth(const Set& set) {
   return (2 * shooting + charging) * (1 + share(&W::Mod_AddAttack)) * (1 + criticals) * (1 + comforts);
 }
 
+/// The item on the floor that is worth more than `least` in place of what is worn, or the final weapon.
+Ref<Object> BestOf(const Set& worn, float least, bool keepsBow) {
+  Ref<Object> best;
+  for (Object* item : MainManager::Instance->DropItemPool->Children()) {
+    const Ref<WeaponMods> mods = item->Get<WeaponMods>();
+    if (!mods) continue;
+    if (mods->IsOblivex()) return item;
+
+    const size_t slot = EquipSwap::SlotOf(*item);
+    if (keepsBow && slot == 0) continue;
+    Set tried = worn;
+    tried[slot] = mods.Get();
+    if (Worth(tried) <= least) continue;
+    least = Worth(tried);
+    best = item;
+  }
+  return best;
+}
+
 }  // namespace
 
 Outfit::Shot Outfit::RapidShot() { return ShotOf(BowOf(*PlayerBase::Instance->RapidMods), 1); }
@@ -83,20 +102,10 @@ Ref<Object> Outfit::BestFind(bool evenIfWorse) {
   for (size_t slot = 0; slot < worn.size(); ++slot) {
     worn[slot] = MainUI::Instance->OldEquip(slot)->Get<WeaponMods>().Get();
   }
-  if (worn[0]->IsOblivex()) return nullptr;
 
-  Ref<Object> best;
-  float most = evenIfWorse ? 0 : Worth(worn) * kLeastGain;
-  for (Object* item : MainManager::Instance->DropItemPool->Children()) {
-    const Ref<WeaponMods> mods = item->Get<WeaponMods>();
-    if (!mods) continue;
-    if (mods->IsOblivex()) return item;
-
-    Set tried = worn;
-    tried[EquipSwap::SlotOf(*item)] = mods.Get();
-    if (Worth(tried) <= most) continue;
-    most = Worth(tried);
-    best = item;
-  }
-  return best;
+  // The final weapon is kept for the final shot, unless the equip lesson lets go of the bag for nothing else.
+  const bool keepsBow = worn[0]->IsOblivex();
+  if (keepsBow && !evenIfWorse) return nullptr;
+  const Ref<Object> best = BestOf(worn, evenIfWorse ? 0 : Worth(worn) * kLeastGain, keepsBow);
+  return best || !keepsBow ? best : BestOf(worn, 0, false);
 }

@@ -3,8 +3,12 @@
 #include <sstream>
 
 #include "enemies/EnemyBase.h"
+#include "play/Outfit.h"
 #include "play/Playthrough.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "support/BossArena.h"
+#include "support/InRun.h"
 
 namespace {
 
@@ -20,6 +24,18 @@ TEST(Playthrough, TheSeedAloneDecidesTheRun) {
   const std::string first = OpeningFigures(7);
   EXPECT_NE(OpeningFigures(8), first);
   EXPECT_EQ(OpeningFigures(7), first);
+}
+
+/// The equip lesson holds the bag until something is taken: the final weapon is kept if anything else will do.
+TEST(Outfit, UnderTheEquipLessonEvenTheFinalWeaponMakesWay) {
+  TestGame game;
+  InRun::EnterQuietFloor(game);
+  PlayerBase::Instance->RapidMods->rapidbullettype = WeaponMods::RapidBulletType::R_Oblivex;
+  const Ref<Object> bow = InRun::DropItem(game, 0);
+  EXPECT_FALSE(Outfit::BestFind());
+  EXPECT_EQ(Outfit::BestFind(true), bow);
+  const Ref<Object> charm = InRun::DropItem(game, 2);
+  EXPECT_EQ(Outfit::BestFind(true), charm);
 }
 
 class TrainingWithTheStartingKit : public testing::TestWithParam<int> {};

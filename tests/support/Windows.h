@@ -40,6 +40,7 @@ constexpr std::string_view kPickerSubmit = "LanguageSetUI/Window/Submit";
 constexpr std::string_view kUnlockButton = "BaseUIs/Training/Frame/Unlock/Frame/UnlockButton";
 constexpr std::string_view kBuyLife = "BaseUIs/LifeUp/Frame/BuyButton";
 constexpr std::string_view kDeveloperButton = "DeveloperTools/DebugButton";
+constexpr std::string_view kDeveloperPanel = "DeveloperTools/DebugButtons";
 
 inline std::string BossButton(int boss) { return Concat("BaseUIs/Training/Frame/Boss", boss); }
 

@@ -20,8 +20,8 @@ constexpr std::string_view kRestartButton = "MainUI/PauseWindow/Pause_Status_Roo
 const GameOptions kDevelop{.Mode = MainManager::BuildMode::Develop};
 
 void UsePanel(TestGame& game, std::string_view button) {
-  if (!IsShown("DeveloperTools/DebugButtons")) game.Tap(kDeveloperButton);
-  game.Tap(Concat("DeveloperTools/DebugButtons/", button));
+  if (!IsShown(kDeveloperPanel)) game.Tap(kDeveloperButton);
+  game.Tap(Concat(kDeveloperPanel, "/", button));
 }
 
 void GiveUp(TestGame& game) {

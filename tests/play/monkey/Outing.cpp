@@ -21,7 +21,6 @@ constexpr int kLastTrialArea = 2;
 /// The last area has two arrivals and two endings to see.
 constexpr std::array kStartingAreas{1, 2, 3, 4, 5, 5, 5};
 constexpr int kRichSave = 200000;
-constexpr std::string_view kDeveloperPanel = "DeveloperTools/DebugButtons";
 
 constexpr int kMinute = 60 * 60;
 constexpr int kLongestCalm = kMinute / 2;
@@ -31,6 +30,7 @@ constexpr int kLongestFit = kMinute / 3;
 constexpr int kLongestWait = 6 * kMinute;
 constexpr int kFramesPerPicture = 16;
 constexpr size_t kPressesKept = 12;
+constexpr int kSettlingFrames = 10;
 
 }  // namespace
 
@@ -107,8 +107,12 @@ void Outing::NotePress() {
 
 void Outing::Recover() {
   ChangePilot();
-  Frame(Clock::kStep);
-  if (Windows::IsShown(kDeveloperPanel)) Game.Tap(Windows::kDeveloperButton);
+
+  // The monkey's last fingers lift over a few frames, and one may yet click the developer's button.
+  for (int frame = 0; frame < kSettlingFrames && (frame == 0 || !Input::Touches().empty()); ++frame) {
+    Frame(Clock::kStep);
+  }
+  if (Windows::IsShown(Windows::kDeveloperPanel)) Game.Tap(Windows::kDeveloperButton);
   for (int waited = 0; !Referee::IsInPlay(); ++waited) {
     if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back");
     PilotFrame();

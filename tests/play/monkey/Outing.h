@@ -19,6 +19,10 @@ class Outing {
   /// Plays for about that many frames: the last monkey's mess is always cleared up. Throws at the first fault.
   void Play(uint64_t frames);
 
+  /// Takes over from the last monkey: once its fingers are off the screen, the pilot plays until the archer is the
+  /// player's again. Throws if no touch gives control back.
+  void Recover();
+
   /// The build mode and the floor, for a report.
   static std::string Whereabouts();
 
@@ -34,7 +38,6 @@ class Outing {
   void PlayOn();
   void LetMonkeyIn();
   void NotePress();
-  void Recover();
   void PilotFrame();
   void Frame(float seconds);
   void ChangePilot();
