@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/SceneChangeEffect.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyBulletPool.h"
@@ -12,6 +14,8 @@
 #include "enemies/bosses/area5/Area5Boss.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/widgets/Layout.h"
 #include "platform/widgets/UiRect.h"
 #include "player/PlayerBase.h"
 #include "support/BossArena.h"
@@ -361,6 +365,57 @@ TEST(Area3Boss, TradesItsBlocksForWallsThatCloseAndPunishWhoeverIsOutside) {
   EXPECT_EQ(arena.Logged("AttackPattern_4"), 1);
   arena.BreakGauge();
   EXPECT_EQ(blocks(), 0);
+}
+
+/// How high a part's pictures reach in the world, their transparent edges and the icons of its debuffs left out.
+float TopOf(const Object& part) {
+  float top = -std::numeric_limits<float>::infinity();
+  if (!part.IsActive() || part.Name == "EnemyUI") return top;
+  if (const Ref<SpriteRenderer> renderer = part.Get<SpriteRenderer>(); renderer && renderer->Picture) {
+    const Sprite& sprite = *renderer->Picture;
+    const Vec2 size = sprite.Size / kPixelsPerUnit;
+    top = part.Transform()
+              .Bounds({(sprite.Painted.Min - sprite.Pivot) * size, (sprite.Painted.Max - sprite.Pivot) * size})
+              .Max.Y;
+  }
+  for (const Object* child : part.Children()) top = std::max(top, TopOf(*child));
+  return top;
+}
+
+/// Where the counters' band ends in the world: under the row of gemstones, the lowest of the counters.
+float BandBottom() {
+  const Placement gems = Layout::OnScreen(*TestGame::At("MainUI/Icons/Gems"));
+  const float pixels = gems.Transform.Bounds(gems.Area).Min.Y;
+  const Rect view = Camera::Main()->View();
+  return view.At({0, pixels / Screens::kReference.Y}).Y;
+}
+
+TEST(Area3Boss, KeepsWhatRestsAtHomeBelowTheCountersOverAnArcherInCover) {
+  // In the wall phases the towers stand where the walls must be, and only the organ is at home. She takes cover on a
+  // keystone's arm, and on a ledge once the keystones have gone.
+  constexpr Vec2 kOnAnArm{0.6f, -0.6f};
+  constexpr Vec2 kOnALedge{2.1f, -0.3f};
+  BossArena arena(3, Visit::Floor);
+  arena.AwaitBattle();
+  const BossRig& rig = arena.Boss->Require<Area3Boss>()->Rig;
+  for (int phase = 1; phase <= 4; ++phase) {
+    SCOPED_TRACE(phase);
+    while (arena.Boss->NowPhase < phase) arena.BreakGauge();
+    const bool walled = phase % 2 == 0;
+    PlayerBase::Instance->Self().SetPosition(walled ? kOnALedge : kOnAnArm);
+    if (!walled) arena.StartPattern(1);
+    arena.RunSeconds(3);
+
+    const size_t atHome = walled ? 1 : rig.BossParts.size();
+    float highest = -std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 120; ++frame) {
+      arena.Run();
+      for (size_t part = 0; part < atHome; ++part) {
+        highest = std::max(highest, TopOf(*rig.BossParts[part]) - BandBottom());
+      }
+    }
+    EXPECT_LT(highest, 0);
+  }
 }
 
 TEST(Area3Boss, ABlockThatComesBackOnTheArcherDoesNotTrapHer) {
