@@ -1,4 +1,6 @@
+#include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "bake/Bake.h"
@@ -50,7 +52,10 @@ float LouderBy(const Path& score) {
   const size_t line = text.find(kLouder);
   if (line == std::string::npos) return 0;
   float decibels = 0;
-  Blaming(score, [&] { decibels = std::stof(text.substr(line + kLouder.size())); });
+  const char* number = text.data() + line + kLouder.size();
+  if (std::from_chars(number, text.data() + text.size(), decibels).ec != std::errc()) {
+    throw std::runtime_error(score.string() + ": a number of decibels must follow \"%%bake louder\"");
+  }
   return decibels;
 }
 
