@@ -9,6 +9,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -92,6 +94,23 @@ TEST(LastBattle, HerIntroWaitsForHerGaugeWhichComesInOnTheBeatsOfHerMusic) {
   EXPECT_GT(heard["ReadyMotion"], heard["BossGage_AnimationEnd"]);
   EXPECT_GT(heard["BattleStart"], heard["ReadyMotion"]);
   EXPECT_THAT(heard["BattleStart"], testing::AllOf(testing::Gt(11.02f), testing::Lt(11.07f)));
+}
+
+TEST(LastBattle, ZezaComesBackIntoViewFromWhereverHerLastFlightLeftHer) {
+  LastBattle battle(BossArena::Visit::Floor);
+  battle.AwaitBattle();
+  while (!battle.Boss->isDestroy) battle.BreakGauge();
+
+  const Ref<Object> zeza = battle.Zeza->FollowerRoot;
+  for (const Vec2 start : {Vec2{-2.8f, 1.8f}, Vec2{2.8f, -1.8f}}) {
+    SCOPED_TRACE(Concat(start.X, ", ", start.Y));
+    zeza->SetPosition(start);
+    battle.RunSeconds(3);
+    const Rect figure = battle.Zeza->Body.Ren->Picture->Bounds();
+    const Rect view = Camera::Main()->View();
+    EXPECT_TRUE(view.Contains(zeza->Position() + figure.Min) && view.Contains(zeza->Position() + figure.Max));
+    EXPECT_EQ(battle.Zeza->movingmode, Mode::BattleEnd);
+  }
 }
 
 TEST(LastBattle, WonInTrainingLeavesNobodyBehind) {

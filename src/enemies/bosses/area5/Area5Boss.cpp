@@ -139,6 +139,7 @@ void Area5Boss::DestroyReset() {
   BGMPool::Instance->AllBGMEnd(true, 5);
   ShieldEffectEnabled = false;
   ReleaseCompany();
+  PlayerFollower_s->ComeBack();
   Body.Halt(VozoVel);
   Spheres.SphereCollect();
   Spheres.Tint(kSpentSphere);
