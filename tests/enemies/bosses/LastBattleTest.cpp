@@ -27,7 +27,7 @@ struct LastBattle : BossArena {
   Ref<Area5Boss> Vozo = Boss->Require<Area5Boss>();
   Ref<Follower> Zeza = Vozo->PlayerFollower_s;
 
-  explicit LastBattle(Visit visit = Visit::Training) : BossArena(5, visit) {}
+  explicit LastBattle(Visit visit = Visit::Training, const GameOptions& options = {}) : BossArena(5, visit, options) {}
 
   bool IsBeamOn() const {
     return !Lasers().empty() && Lasers().front()->laserstatus == EnemyLaser::LaserStatus::Shooting;
@@ -94,6 +94,23 @@ TEST(LastBattle, HerIntroWaitsForHerGaugeWhichComesInOnTheBeatsOfHerMusic) {
   EXPECT_GT(heard["ReadyMotion"], heard["BossGage_AnimationEnd"]);
   EXPECT_GT(heard["BattleStart"], heard["ReadyMotion"]);
   EXPECT_THAT(heard["BattleStart"], testing::AllOf(testing::Gt(11.02f), testing::Lt(11.07f)));
+}
+
+TEST(LastBattle, HerFirstPhaseKeepsHerClearOfTheCounters) {
+  // The hearts, the clocks and the gemstones fill the top 18% of the screen.
+  constexpr float kCounters = 0.18f;
+  int seen = 0;
+  int hidden = 0;
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    LastBattle battle(BossArena::Visit::Training, {.Seed = seed});
+    battle.AwaitBattle();
+    for (int frame = 0; frame < 60 * 60; ++frame, ++seen) {
+      battle.Run();
+      const Rect view = Camera::Main()->View();
+      if (battle.Vozo->Vozo->Position().Y > view.Max.Y - kCounters * view.Size().Y) ++hidden;
+    }
+  }
+  EXPECT_LT(hidden, seen / 50) << hidden << " of " << seen;
 }
 
 TEST(LastBattle, ZezaComesBackIntoViewFromWhereverHerLastFlightLeftHer) {
