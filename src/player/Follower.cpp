@@ -16,7 +16,6 @@
 
 namespace {
 
-/// Where she waits for the battle to begin, and comes back to once it is won.
 constexpr Vec2 kOpeningPlace{-1.3f, -0.4f};
 constexpr float kDriftSpeed = 0.3f;
 
@@ -88,7 +87,6 @@ void Follower::Act() {
       break;
     case MovingMode::BattleEnd:
       actionanim = ActionAnim::BackMove;
-      if (IsComingBack) Body.Alight(FollowVel, kOpeningPlace);
       break;
     case MovingMode::EndEvent:
       actionanim = ActionAnim::Idle;
@@ -221,7 +219,6 @@ void Follower::SetShields(bool up) {
 
 void Follower::StandDown() {
   Body.Halt(FollowVel);
-  IsComingBack = false;
   ShieldOFF();
   StopAllRoutines();
 }

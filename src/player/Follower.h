@@ -48,11 +48,6 @@ class Follower : public Component {
   /// Lowers them and attacks again.
   void ShieldEnd();
   void BossDestroyReset();
-
-  /// Once the battle is won, she comes back to where she waited at its start, wherever it left her, so that the
-  /// archer sees her on the way to the time machine.
-  void ComeBack() { IsComingBack = true; }
-
   int DamageCalc(float SetDamage) const { return FloorToInt(static_cast<float>(Attack) / 100 * SetDamage); }
 
  private:
@@ -95,7 +90,6 @@ class Follower : public Component {
 
   /// She is on her way to raise the shields. The archer must be able to find them, so she does not swing past.
   bool IsTakingCorner = false;
-  bool IsComingBack = false;
 
   /// Her target, if she has one, and what the last search chose it from.
   Ref<Object> tobj;

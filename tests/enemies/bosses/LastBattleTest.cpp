@@ -10,7 +10,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -111,23 +110,6 @@ TEST(LastBattle, HerFirstPhaseKeepsHerClearOfTheCounters) {
     }
   }
   EXPECT_LT(hidden, seen / 50) << hidden << " of " << seen;
-}
-
-TEST(LastBattle, ZezaComesBackIntoViewFromWhereverHerLastFlightLeftHer) {
-  LastBattle battle(BossArena::Visit::Floor);
-  battle.AwaitBattle();
-  while (!battle.Boss->isDestroy) battle.BreakGauge();
-
-  const Ref<Object> zeza = battle.Zeza->FollowerRoot;
-  for (const Vec2 start : {Vec2{-2.8f, 1.8f}, Vec2{2.8f, -1.8f}}) {
-    SCOPED_TRACE(Concat(start.X, ", ", start.Y));
-    zeza->SetPosition(start);
-    battle.RunSeconds(3);
-    const Rect figure = battle.Zeza->Body.Ren->Picture->Bounds();
-    const Rect view = Camera::Main()->View();
-    EXPECT_TRUE(view.Contains(zeza->Position() + figure.Min) && view.Contains(zeza->Position() + figure.Max));
-    EXPECT_EQ(battle.Zeza->movingmode, Mode::BattleEnd);
-  }
 }
 
 TEST(LastBattle, WonInTrainingLeavesNobodyBehind) {

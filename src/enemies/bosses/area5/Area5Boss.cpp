@@ -139,7 +139,6 @@ void Area5Boss::DestroyReset() {
   BGMPool::Instance->AllBGMEnd(true, 5);
   ShieldEffectEnabled = false;
   ReleaseCompany();
-  PlayerFollower_s->ComeBack();
   Body.Halt(VozoVel);
   Spheres.SphereCollect();
   Spheres.Tint(kSpentSphere);
