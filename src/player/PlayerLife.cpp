@@ -179,6 +179,7 @@ void PlayerBase::GameOver(bool isRetry) {
 }
 
 Routine PlayerBase::GameOverCoroutine() {
+  const OnFault giveBack(MainManager::ReturnControl);
   Time::SetScale(kDeathTimeScale);
   co_await WaitSeconds(1);
   Time::SetScale(0);
@@ -190,7 +191,6 @@ Routine PlayerBase::GameOverCoroutine() {
 }
 
 Routine PlayerBase::Resulting() {
-  const OnFault giveBack(MainManager::ReturnControl);
   co_await RunEnd::ReturnToBase("Game Over");
   RB2D->GravityScale = f_DefaultGravity;
   actionanim = ActionAnim::Idle;

@@ -5,6 +5,7 @@
 #include "core/SceneChangeEffect.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
@@ -79,6 +80,11 @@ void ContinueWindow::SubmitSame() {
 }
 
 Routine ContinueWindow::Submit_YES() {
+  // The answer has been taken, so the window would only stand in the way.
+  const OnFault giveBack([this] {
+    MainManager::ReturnControl();
+    WindowCloseStart();
+  });
   SubmitSame();
   SceneChangeEffect::Instance->ScreenFlash();
   for (const Ref<UiImage>& gem : SphereImageList) gem->Color = kClearWhite;

@@ -195,6 +195,31 @@ TEST(Results, AFaultOnTheWayBackToTheBaseGivesControlBack) {
                            [](const Object* wipe) { return wipe->IsActive(); }));
 }
 
+/// A fault as the continue window opens, or as it is answered, leaves no window up with the archer out of reach.
+TEST(Continue, AFaultAsTheWindowOpensOrAnswersGivesControlBack) {
+  for (const bool asItOpens : {true, false}) {
+    SCOPED_TRACE(asItOpens ? "opening" : "answering");
+    TestGame game({.ContainsFaults = true});
+    game.EnterFloor(2, 3);
+    game.RunSeconds(0.2f);
+    MainManager::Instance->YellowGem = 1;
+    if (asItOpens) {
+      TestGame::At("ContinueWindow/Window/Frame/Title")->Destroy();
+      PlayerBase::Instance->PlayerLife = 0;
+      PlayerBase::Instance->GameOver(false);
+    } else {
+      Fall(game);
+      TestGame::At("ContinueWindow/Window/Frame/Yellow/Gem")->Destroy();
+      game.Hold(kContinueYes);
+    }
+    EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
+    game.RunSeconds(1);
+    EXPECT_FALSE(IsShown("ContinueWindow/Window"));
+    EXPECT_THAT(game.Faults, testing::Contains(HasSubstr(asItOpens ? "(PlayerBase, GameOverCoroutine), which ended"
+                                                                   : "(ContinueWindow, a routine), which ended")));
+  }
+}
+
 TEST(Continue, YesSpendsTheGemstonesAndATapResumes) {
   TestGame game;
   game.EnterFloor(2, 3);

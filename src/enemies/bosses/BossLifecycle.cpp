@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Scene.h"
 #include "player/PlayerBase.h"
 #include "ui/MainUI.h"
@@ -72,6 +73,7 @@ void AwardGem(Vec2 position) {
 void EnemyBase::ActionStart() { HandControl(true); }
 
 Routine EnemyBase::BossStartWaiting() {
+  const OnFault giveBack(MainManager::ReturnControl);
   if (!BossTeleporter) BossTeleporter = AccsessObject::FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
   co_await EndOfFrame();
@@ -121,6 +123,7 @@ Routine EnemyBase::BossStartWaiting() {
 }
 
 Routine EnemyBase::LastSet() {
+  const OnFault giveBack(MainManager::ReturnControl);
   const auto musicTime = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
 
   Rumble();
@@ -141,6 +144,7 @@ Routine EnemyBase::LastSet() {
 }
 
 Routine EnemyBase::BossDestroy() {
+  const OnFault giveBack(MainManager::ReturnControl);
   Log::Debug("BossDestroy");
   Self().Send("DestroyReset");
   LaserALlElase(true);

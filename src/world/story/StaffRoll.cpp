@@ -6,6 +6,7 @@
 #include "core/SceneChangeEffect.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/routines/OnFault.h"
 #include "player/PlayerBase.h"
 #include "ui/RunEnd.h"
 #include "world/BGSetter.h"
@@ -23,6 +24,7 @@ constexpr int kSettlingFrames = 5;
 }  // namespace
 
 Routine EventManager::StaffRoll() {
+  const OnFault giveBack(MainManager::ReturnControl);
   OnEndrollAdSkip = true;
   StaffRollSkip = false;
   BGMPool::Instance->AllBGMEnd(false, 0);

@@ -15,11 +15,13 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/UiRect.h"
 #include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "ui/GameOverWindow.h"
+#include "ui/MainUI.h"
 #include "world/AccsessObject.h"
 
 namespace {
@@ -163,6 +165,32 @@ TEST(BossLifecycle, TheTestStartSkipsTheIntroAndItsMessages) {
   arena.Run();
   EXPECT_FALSE(arena.RunUntil([] { return !TestGame::HasControl() || Gauge()->IsActive(); }, 15));
   EXPECT_EQ(arena.Logged("WaitMotion1") + arena.PatternsChosen(), 0);
+}
+
+/// In a player's game a fault ends only the routine that meets it: the boss stands idle, and the archer is the
+/// player's again. The gauge pops in during every intro, and the boss's parts are put away as its spoils burst out.
+TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
+  struct Case {
+    int Area;
+    bool InTheDefeat;
+    std::string_view Routine;
+  };
+  for (const auto [area, inTheDefeat, routine] :
+       {Case{1, false, "BossStartWaiting"}, Case{5, false, "a routine"}, Case{1, true, "BossDestroy"}}) {
+    SCOPED_TRACE(Concat("area ", area, inTheDefeat ? ", defeat" : ", intro"));
+    BossArena arena(area, Visit::Floor, {.ContainsFaults = true});
+    if (inTheDefeat) {
+      arena.AwaitBattle();
+      Defeat(arena);
+      arena.Boss->Require("PartsRoot")->Destroy();
+    } else {
+      Gauge()->Require("MainGage")->Destroy();
+    }
+    EXPECT_TRUE(arena.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 60));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
+    EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr(Concat("(EnemyBase, ", routine, "), which ended"))));
+  }
 }
 
 /// The next patterns that a boss chooses.

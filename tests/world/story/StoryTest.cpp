@@ -173,6 +173,14 @@ TEST(StaffRoll, TheFirstCannotBeSkippedKeepsTimeWithItsMusicAndCountsOnceHome) {
   EXPECT_EQ(Prefs::GetInt("StaffrollReach"), 1);
 }
 
+TEST(StaffRoll, AFaultInTheRollGivesControlBack) {
+  TestGame game({.ContainsFaults = true});
+  ReachStaffRoll(game);
+  MainManager::FindTag("EndRollCameraEndPos")->Destroy();
+  EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
+  EXPECT_THAT(game.Faults, testing::Contains(testing::HasSubstr("(EventManager, a routine), which ended")));
+}
+
 TEST(StaffRoll, LaterOnesAreSkippedByThreeHoldTimesOfPressing) {
   TestGame game({.Saved = {{"StaffrollReach", 1}}});
   for (int run = 0; run < 2; ++run) {
