@@ -165,6 +165,8 @@ class EnemyBase : public Component {
   Routine EndTraining();
   Routine YieldOblivex();
   Routine BurstIntoSpoils();
+  /// Unlocks the floor's teleporter, the way on once the boss has fallen.
+  void OpenTheWayOn();
   void ActionStart();
 
   /// The life in area 1 of each later phase; entry 0 is never read.

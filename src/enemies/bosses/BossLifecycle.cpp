@@ -144,7 +144,11 @@ Routine EnemyBase::LastSet() {
 }
 
 Routine EnemyBase::BossDestroy() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // A fall that a fault cuts short still opens the way on, so that the run is not lost with the boss.
+  const OnFault giveBack([this] {
+    if (!MainManager::Instance->BossTrainingMode) OpenTheWayOn();
+    MainManager::ReturnControl();
+  });
   Log::Debug("BossDestroy");
   Self().Send("DestroyReset");
   LaserALlElase(true);
@@ -205,11 +209,15 @@ Routine EnemyBase::BurstIntoSpoils() {
   DropItemSetting(MainManager::Instance->AreaCount * 5 + 10, 35);
   ItemDrop();
 
+  OpenTheWayOn();
+  ActionStart();
+  Self().Destroy();
+}
+
+void EnemyBase::OpenTheWayOn() {
   if (!BossTeleporter) {
     BossTeleporter = AccsessObject::FindTeleporter();
     Log::Debug("BossTeleporterがなかったのでFindした:", BossTeleporter ? BossTeleporter->Self().Name : "");
   }
   if (BossTeleporter) BossTeleporter->BossTeleportActivate();
-  ActionStart();
-  Self().Destroy();
 }

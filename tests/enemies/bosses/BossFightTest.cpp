@@ -190,6 +190,8 @@ TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
     EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr(Concat("(EnemyBase, ", routine, "), which ended"))));
+    // After a fall, the way on is open, so that the run goes on.
+    EXPECT_EQ(arena.Boss->BossTeleporter->UsedObject, !inTheDefeat);
   }
 }
 
