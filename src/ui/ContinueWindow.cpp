@@ -80,10 +80,11 @@ void ContinueWindow::SubmitSame() {
 }
 
 Routine ContinueWindow::Submit_YES() {
-  // The answer has been taken, so the window would only stand in the way.
+  // The answer has been taken: the window would only stand in the way, and the archer comes back as it promised.
   const OnFault giveBack([this] {
     MainManager::ReturnControl();
     WindowCloseStart();
+    ContinueSubmit();
   });
   SubmitSame();
   SceneChangeEffect::Instance->ScreenFlash();

@@ -215,6 +215,9 @@ TEST(Continue, AFaultAsTheWindowOpensOrAnswersGivesControlBack) {
     EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
     game.RunSeconds(1);
     EXPECT_FALSE(IsShown("ContinueWindow/Window"));
+    if (!asItOpens) {
+      EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+    }
     EXPECT_THAT(game.Faults, testing::Contains(HasSubstr(asItOpens ? "(PlayerBase, GameOverCoroutine), which ended"
                                                                    : "(ContinueWindow, a routine), which ended")));
   }
