@@ -153,6 +153,8 @@ class EnemyBase : public Component {
   void ElementalExpEffect();
   void ExplodeOnNeighbours(float damage, bool critical);
   Vec2 DebuffEffectPos() const;
+  /// Where a boss's last blast goes off and its gemstone appears.
+  Vec2 BlastPosition() const;
   Vec2 EffectRandomPos() const;
 
   // Lasers: EnemyOwnedLasers.cpp.
@@ -165,9 +167,17 @@ class EnemyBase : public Component {
   Routine EndTraining();
   Routine YieldOblivex();
   Routine BurstIntoSpoils();
+  /// Pays what the fall owes the player and ends it: the spoils, the gemstone and the way on, the Oblivex, or the
+  /// training's results. The fall's end and a fault that cuts it short both call it, and each thing is paid once.
+  void SettleTheFall();
+  void ThrowSpoil();
   /// Unlocks the floor's teleporter, the way on once the boss has fallen.
   void OpenTheWayOn();
   void ActionStart();
+
+  /// What the fall has paid so far.
+  int SpoilsThrown = 0;
+  bool FallSettled = false;
 
   /// The life in area 1 of each later phase; entry 0 is never read.
   std::vector<float> PhaseLifeMax;

@@ -1,5 +1,7 @@
 // What `EnemyBase` does before and after a boss's fight.
 
+#include <utility>
+
 #include "core/BGMPool.h"
 #include "core/ConfigHolder.h"
 #include "core/FrameRateChecker.h"
@@ -144,11 +146,8 @@ Routine EnemyBase::LastSet() {
 }
 
 Routine EnemyBase::BossDestroy() {
-  // A fall that a fault cuts short still opens the way on, so that the run is not lost with the boss.
-  const OnFault giveBack([this] {
-    if (!MainManager::Instance->BossTrainingMode) OpenTheWayOn();
-    MainManager::ReturnControl();
-  });
+  // A fall that a fault cuts short still pays what it owes, so that the run is not lost with the boss.
+  const OnFault settle([this] { SettleTheFall(); });
   Log::Debug("BossDestroy");
   Self().Send("DestroyReset");
   LaserALlElase(true);
@@ -177,42 +176,68 @@ Routine EnemyBase::EndTraining() {
   RunEnd::StopClock();
   BGMPool::Instance->AllBGMEnd(true, 0.2f);
   co_await WaitTime(1.5f);
-  Time::SetScale(0);
-  RunEnd::StartFinish("Training\nClear");
+  SettleTheFall();
 }
 
 Routine EnemyBase::YieldOblivex() {
   ActionStart();
   co_await WaitTime(3.5f);
-  EventManager::DropOblivex();
+  SettleTheFall();
 }
 
 Routine EnemyBase::BurstIntoSpoils() {
   co_await WaitTime(0.5f);
 
   Time::SetScale(kSlowMotion);
-  const Vec2 blastPosition = EffectPosObj ? EffectPosObj->Position() : Position();
-  const Ref<BossExplosion> blast = Scene::Spawn(BossExplosionEffect, blastPosition)->Require<BossExplosion>();
+  const Ref<BossExplosion> blast = Scene::Spawn(BossExplosionEffect, BlastPosition())->Require<BossExplosion>();
   while (blast && !blast->isEffectWaitEnd) co_await EndOfFrame();
   Require("PartsRoot")->SetActive(false);
 
-  for (int i = 0; i < kItemCount; ++i) {
-    const Ref<Object> item = RollItem();
-    item->SetPosition(Position());
-    item->Require<RigidBody>()->AddForce(Vec2{Random::Float(-1, 1), 1.5f} * kItemThrow);
+  while (SpoilsThrown < kItemCount) {
+    ThrowSpoil();
     Time::SetScale(Time::Scale() + kSpeedUpPerItem);
     co_await WaitTime(0.1f);
   }
-  AwardGem(blastPosition);
+  SettleTheFall();
+}
 
+void EnemyBase::SettleTheFall() {
+  if (std::exchange(FallSettled, true)) return;
+  MainManager& run = *MainManager::Instance;
+  if (run.BossTrainingMode) {
+    // The results take over from here, and give control back at the base.
+    HandControl(false);
+    RunEnd::StopClock();
+    Time::SetScale(0);
+    RunEnd::StartFinish("Training\nClear");
+    return;
+  }
   Time::SetScale(1);
-  DropItemSetting(MainManager::Instance->AreaCount * 5 + 10, 35);
-  ItemDrop();
+  if (bosstype == BossType::Vozo) {
+    // She stays where she fell, for the ending to find.
+    ActionStart();
+    EventManager::DropOblivex();
+    return;
+  }
 
+  // The gemstone and the way on come first: they are what the run cannot go on without.
+  AwardGem(BlastPosition());
   OpenTheWayOn();
   ActionStart();
+  DropItemSetting(run.AreaCount * 5 + 10, 35);
+  ItemDrop();
+  while (SpoilsThrown < kItemCount) ThrowSpoil();
   Self().Destroy();
 }
+
+void EnemyBase::ThrowSpoil() {
+  ++SpoilsThrown;
+  const Ref<Object> item = RollItem();
+  item->SetPosition(Position());
+  item->Require<RigidBody>()->AddForce(Vec2{Random::Float(-1, 1), 1.5f} * kItemThrow);
+}
+
+Vec2 EnemyBase::BlastPosition() const { return EffectPosObj ? EffectPosObj->Position() : Position(); }
 
 void EnemyBase::OpenTheWayOn() {
   if (!BossTeleporter) {

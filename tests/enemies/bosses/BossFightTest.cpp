@@ -19,7 +19,9 @@
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/UiRect.h"
 #include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "support/BossArena.h"
+#include "support/Windows.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "world/AccsessObject.h"
@@ -179,8 +181,10 @@ TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
        {Case{1, false, "BossStartWaiting"}, Case{5, false, "a routine"}, Case{1, true, "BossDestroy"}}) {
     SCOPED_TRACE(Concat("area ", area, inTheDefeat ? ", defeat" : ", intro"));
     BossArena arena(area, Visit::Floor, {.ContainsFaults = true});
+    Ref<AccsessObject> teleporter;
     if (inTheDefeat) {
       arena.AwaitBattle();
+      teleporter = arena.Boss->BossTeleporter;
       Defeat(arena);
       arena.Boss->Require("PartsRoot")->Destroy();
     } else {
@@ -191,7 +195,63 @@ TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
     EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
     EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr(Concat("(EnemyBase, ", routine, "), which ended"))));
     // After a fall, the way on is open, so that the run goes on.
-    EXPECT_EQ(arena.Boss->BossTeleporter->UsedObject, !inTheDefeat);
+    EXPECT_EQ((inTheDefeat ? teleporter : arena.Boss->BossTeleporter)->UsedObject, !inTheDefeat);
+  }
+}
+
+/// A fault in a boss's fall still pays what the fall owes, once: a floor boss's gemstone, spoils and way on, with the
+/// boss gone so that the floor is clear; the last boss's Oblivex; a training's results, and the base after them.
+TEST(BossLifecycle, AFaultInTheFallStillPaysWhatItOwes) {
+  struct Case {
+    int Area;
+    Visit Where;
+    bool AfterTheBlast;
+  };
+  for (const auto [area, where, afterTheBlast] :
+       {Case{1, Visit::Floor, true}, Case{5, Visit::Floor, false}, Case{1, Visit::Training, false}}) {
+    SCOPED_TRACE(Concat("area ", area, where == Visit::Training ? ", training" : ""));
+    BossArena arena(area, where, {.ContainsFaults = true});
+    const Ref<AccsessObject> teleporter = arena.Boss->BossTeleporter;
+    arena.AwaitBattle();
+    if (afterTheBlast) {
+      Defeat(arena);
+      arena.Boss->Require("PartsRoot")->Destroy();
+    } else {
+      while (arena.Boss->BossLifeGage > 0) arena.BreakGauge();
+      // The parts that the fall shatters or puts away are gone by the killing hit.
+      arena.Boss->Require(area == 5 ? "Vozo/Shield" : "PartsRoot")->Destroy();
+      arena.BreakGauge();
+    }
+    ASSERT_TRUE(arena.Boss->isDestroy);
+    const Object& drops = *MainManager::Instance->DropItemPool;
+    if (where == Visit::Training) {
+      ASSERT_TRUE(arena.RunUntil([] { return GameOverWindow::Instance->WindowElaseWaiting; }, 10));
+      EXPECT_EQ(Windows::TextAt("GameOverWindow/GameOverWindow/Title").Text, "Training\nClear");
+      arena.RunSeconds(3);
+      GameOverWindow::Instance->WindowCloseStart();
+      ASSERT_TRUE(
+          arena.RunUntil([] { return !MainManager::Instance->BossTrainingMode && TestGame::HasControl(); }, 10));
+      EXPECT_FALSE(Time::IsStopped());
+      EXPECT_FALSE(arena.Boss);
+      continue;
+    }
+    ASSERT_TRUE(arena.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
+    const size_t pickups = Scene::Tagged("DropGoldEnergy").size();
+    arena.RunSeconds(5);
+    EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr("(EnemyBase, BossDestroy), which ended")));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
+    if (area == 5) {
+      ASSERT_EQ(drops.ChildCount(), 1);
+      EXPECT_TRUE(drops.Children().front()->Require<WeaponMods>()->IsOblivex());
+      EXPECT_TRUE(arena.Boss);
+      continue;
+    }
+    EXPECT_EQ(MainManager::Instance->YellowGem, 1);
+    EXPECT_THAT(drops.ChildCount(), testing::AnyOf(10, 11));
+    EXPECT_EQ(pickups, area * 5 + 10 + 35u);
+    EXPECT_FALSE(arena.Boss);
+    EXPECT_FALSE(teleporter->UsedObject);
   }
 }
 
