@@ -1,6 +1,7 @@
 #include "ui/TierUIRoot.h"
 
 #include <limits>
+#include <utility>
 
 #include "core/MainManager.h"
 #include "platform/animation/Animator.h"
@@ -118,28 +119,37 @@ void TierUIRoot::SubmitButtonOK() {
 }
 
 Routine TierUIRoot::CountAnimation() {
-  // The return to the base waits for the window to close.
-  const OnFault close([this] {
+  // A count that a fault cuts short still pays and saves the rest, and the return to the base waits for the window.
+  const OnFault settle([this] {
+    SaveTheCount();
     WindowRoot->SetActive(false);
     UI_ElaseWaiting = false;
   });
+  EnergyCount *= MainManager::Instance->AreaCount;
+  Counting = true;
   Log::Debug("TearsCountStart");
   SubmitButton->SetActive(false);
   AdButton->SetActive(false);
   SkipPush = false;
-  EnergyCount *= MainManager::Instance->AreaCount;
   co_await CountEnergy();
 
   MainUI::ButtonSE1();
-  MainManager::Instance->DavoDidav = TearsCount;
-  Prefs::SetInt("DavoDidav", TearsCount);
-  Prefs::Save();
+  SaveTheCount();
   Log::Debug("TearsCountEnd");
 
   co_await WaitRealSeconds(kLingerTime);
   WindowRootAnim->Play("AnimWindow_Close");
   while (WindowRoot->IsActiveSelf()) co_await NextFrame();
   UI_ElaseWaiting = false;
+}
+
+void TierUIRoot::SaveTheCount() {
+  if (!std::exchange(Counting, false)) return;
+  TearsCount = static_cast<int>(std::min(TearsCount + EnergyCount, kMostDavoDidav));
+  EnergyCount = 0;
+  MainManager::Instance->DavoDidav = TearsCount;
+  Prefs::SetInt("DavoDidav", TearsCount);
+  Prefs::Save();
 }
 
 Routine TierUIRoot::CountEnergy() {

@@ -37,6 +37,8 @@ class TierUIRoot : public Component {
 
   Routine CountAnimation();
   Routine CountEnergy();
+  /// Pays what is still to be counted, and saves the total. Only the count's first ending does so.
+  void SaveTheCount();
   void ShowTears();
 
   Ref<Object> WindowRoot;
@@ -51,6 +53,9 @@ class TierUIRoot : public Component {
   /// Still to be counted. Wide, so that the bonuses cannot overflow it.
   int64_t EnergyCount = 0;
   int TearsCount = 0;
+
+  /// The count has begun, and its total is yet to be saved.
+  bool Counting = false;
 
   /// A tap asked for the count to finish at once.
   bool SkipPush = false;

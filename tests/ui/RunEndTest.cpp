@@ -165,15 +165,28 @@ TEST(DavoDidav, ATapFinishesTheCountAndTheTotalNeverWraps) {
   EXPECT_EQ(MainManager::Instance->DavoDidav, kMost);
 }
 
-/// The count's window closes, and the return to the base goes on.
-TEST(DavoDidav, AFaultInTheCountLetsTheRunEnd) {
-  TestGame game({.ContainsFaults = true});
-  ReachDavoDidav(game);
-  TestGame::At(kEnergyText)->Destroy();
-  game.Hold(kCountButton);
-  ExpectReturnToBase(game);
-  EXPECT_FALSE(IsShown("TierUIRoot/Window"));
-  EXPECT_THAT(game.Faults, testing::Contains(HasSubstr("(TierUIRoot, a routine), which ended there: an empty")));
+/// The count's window closes, the DavoDidav still to be counted are paid and saved, and the return to the base goes
+/// on, whether the count breaks at its first pass or halfway.
+TEST(DavoDidav, AFaultInTheCountStillSavesTheTotalAndLetsTheRunEnd) {
+  for (const bool halfway : {false, true}) {
+    SCOPED_TRACE(halfway ? "halfway" : "at once");
+    TestGame game({.Saved = {{"DavoDidav", 1000}}, .ContainsFaults = true});
+    ReachDavoDidav(game);
+    if (!halfway) TestGame::At(kEnergyText)->Destroy();
+    game.Hold(kCountButton);
+    if (halfway) {
+      game.RunSeconds(0.1f);
+      ASSERT_THAT(TextAt(kEnergyText).Text,
+                  testing::AllOf(HasSubstr("DavoDidav\n"), testing::Not(testing::EndsWith("\n0"))));
+      TestGame::At(kEnergyText)->Destroy();
+    }
+    ExpectReturnToBase(game);
+    EXPECT_FALSE(IsShown("TierUIRoot/Window"));
+    EXPECT_EQ(MainManager::Instance->DavoDidav, 1105);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1105);
+    EXPECT_EQ(MainUI::Instance->CardText->Text, "1105");
+    EXPECT_THAT(game.Faults, testing::Contains(HasSubstr("(TierUIRoot, a routine), which ended there: an empty")));
+  }
 }
 
 /// Here the results cannot open: the wipe that covers the return to the base goes, and the archer is the player's.
