@@ -72,8 +72,9 @@ void AccsessUI::OnFrame() {
   if (PlayerBase::Instance->PlayerLife <= 0) {
     AccsessReset();
   } else if (!on_Accsess) {
-    // A hold must not outlast control, or it would open its window in the middle of another, or of an event.
-    if (!MainManager::Instance->b_ControllEnable) AccsessButtonPushUp();
+    // A hold must not outlast control, or it would open its window in the middle of another, or of an event. The equip
+    // tutorial takes only the archer's, and may do so earlier in the very frame in which the hold would end.
+    if (!MainManager::Instance->b_ControllEnable || !PlayerBase::Instance->b_controll_enabled) AccsessButtonPushUp();
     NearSearch();
 
     // A press with no target waits for one.

@@ -24,6 +24,14 @@ void UsePanel(TestGame& game, std::string_view button) {
   game.Tap(Concat(kDeveloperPanel, "/", button));
 }
 
+/// How many more frames the interaction button must be held to use its target.
+int FramesToUse() {
+  HoldTimer ahead = AccsessUI::Instance->PushTime;
+  int frames = 1;
+  while (!ahead.Reaches(true, ConfigHolder::Instance->FillButtonSubmitTime, Clock::kStep)) ++frames;
+  return frames;
+}
+
 void GiveUp(TestGame& game) {
   game.Tap(kPauseButton);
   game.Hold(kRestartButton, 2.05f);
@@ -122,6 +130,33 @@ TEST(Interruptions, TheTutorialOpensTheBagForAnArcherLeftHoveringByAWindow) {
   ASSERT_TRUE(PlayerBase::Instance->b_Chargeng);
   game.Hold(kBagButton);
   EXPECT_TRUE(IsShown(kBag));
+}
+
+TEST(Interruptions, AHoldThatEndsAsTheFloorClearsOpensNothingUnderTheTutorial) {
+  for (const std::string_view target : {"teleporter", "item"}) {
+    TestGame game({.Saved = {{"EquipTutorial", 0}}});
+    InRun::EnterQuietFloor(game);
+    if (target == "item") {
+      InRun::DropItem(game, 0);
+    } else {
+      Scene::Spawn(Resources::Load<Template>("MapObj/MapObj_Teleporter"), PlayerBase::Instance->Position());
+      game.Run(2);
+    }
+    game.Press(TestGame::MiddleOf(kUseButton));
+    ASSERT_TRUE(AccsessUI::Instance->AccsessLock) << target;
+
+    // The last enemy goes in the frame before the one in which the hold would have been used.
+    while (FramesToUse() > 2) game.Run();
+    ASSERT_EQ(FramesToUse(), 2) << target;
+    EnemyManager::Instance->EnemyPool->DestroyChildren();
+    game.Run(2);
+    ASSERT_TRUE(Time::IsStopped()) << target;
+    EXPECT_FALSE(IsShown(kLeftCard) || AccsessUI::Instance->EquipWindowEnabled) << target;
+
+    game.Release();
+    game.Hold(kBagButton);
+    EXPECT_TRUE(IsShown(kBag)) << target;
+  }
 }
 
 TEST(Interruptions, TheTutorialLetsAnEmptyBagClose) {
