@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/math/Rect.h"
 #include "platform/scene/Component.h"
 
 class UiRect;
 
-/// Turns one of its children, an arrow, toward each enemy that is out of view. Each arrow slides along its own turn
-/// to stand just inside the edge of the screen, clear of the counters at its top.
+/// Turns one of its children, an arrow, toward each enemy that is out of view. Each arrow stands just inside the edge
+/// of the screen, clear of the counters at its top, where its turn meets that edge; arrows that would cover one another
+/// there stand side by side along it.
 class EnemyRadarUI : public Component {
  public:
   static inline Singleton<EnemyRadarUI> Instance;
@@ -21,6 +23,9 @@ class EnemyRadarUI : public Component {
   float TopMargin = 0;
   float BottomMargin = 0;
 
+  /// The least distance between the middles of two arrows along the edge, in canvas units.
+  float Spacing = 0;
+
   static void Describe(Schema<EnemyRadarUI>& schema);
 
   /// Gives the enemy the first free arrow, if it has none and one is left.
@@ -32,9 +37,22 @@ class EnemyRadarUI : public Component {
   void OnCreate() override;
   void OnFrame() override;
 
-  /// How far from the middle of the screen an arrow turned by `angle` meets the frame that the margins leave.
-  float ReachAt(float angle) const;
+  /// The frame that the margins leave, in canvas units around the middle of the screen.
+  Rect Frame() const;
+
+  /// How far from the middle an arrow turned by `angle` meets the frame.
+  static float ReachAt(const Rect& frame, float angle);
+
+  struct ShownArrow {
+    float Along;
+    float Angle;
+    size_t Slot;
+  };
 
   std::vector<Ref<Object>> IconList;
   std::vector<Ref<UiRect>> ArrowList;
+
+  // Kept between frames only so that a frame needs no new memory.
+  std::vector<ShownArrow> Shown;
+  std::vector<float> Places;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ZoomCamera2D.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyRadarUI.h"
 #include "platform/input/Input.h"
@@ -202,6 +203,36 @@ TEST(EnemyRadar, ArrowsStandJustInsideTheScreensEdgeAndBelowTheCounters) {
       const float toEdge = std::min({at.X - frame.Min.X, frame.Max.X - at.X, at.Y - frame.Min.Y, frame.Max.Y - at.Y});
       EXPECT_NEAR(toEdge, 0, 0.5f) << screen.Y << ": " << way.X << ", " << way.Y << " at " << at.X << ", " << at.Y;
     }
+  }
+}
+
+TEST(EnemyRadar, ArrowsTowardEnemiesThatLieOneWayStandSideBySide) {
+  EnemyArena game;
+  const EnemyRadarUI& radar = *EnemyRadarUI::Instance;
+  // Pairs that lie one way, some of them round a corner of the frame, and one alone.
+  const std::vector<Vec2> places{{-30, 0}, {-30, 0.2f}, {-30, -0.2f}, {30, 30}, {30, 29.5f}, {0.5f, -30}};
+  std::vector<Ref<EnemyBase>> enemies;
+  for (const Vec2 place : places) enemies.push_back(game.Place(kBloom, place));
+  game.Run(2);
+  ASSERT_EQ(RadarArrows(), static_cast<int>(places.size()));
+
+  const Vec2 screen = Screens::kReference;
+  const Rect frame{{radar.SideMargin, radar.BottomMargin}, screen - Vec2{radar.SideMargin, radar.TopMargin}};
+  std::vector<Vec2> middles;
+  for (Object* icon : radar.Self().Children()) {
+    if (!icon->IsActive()) continue;
+    const Placement placed = Layout::OnScreen(*icon->Require("Arrow"));
+    const Vec2 at = placed.Transform.Point(placed.Area.Centre());
+    const float toEdge = std::min({at.X - frame.Min.X, frame.Max.X - at.X, at.Y - frame.Min.Y, frame.Max.Y - at.Y});
+    EXPECT_NEAR(toEdge, 0, 0.5f) << at.X << ", " << at.Y;
+    // An arrow is 40 by 36: even round a corner, two must not cover each other.
+    for (const Vec2 other : middles) EXPECT_GE(Distance(at, other), 32) << at.X << ", " << at.Y;
+    middles.push_back(at);
+  }
+  // Each still points at its own enemy.
+  for (size_t slot = 0; slot < enemies.size(); ++slot) {
+    const Vec2 way = (enemies[slot]->Position() - ZoomCamera2D::Instance->Position()).Normalized();
+    EXPECT_GT(Dot(radar.Self().Children()[slot]->Up(), way), 0.99f) << slot;
   }
 }
 
