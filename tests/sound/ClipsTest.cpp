@@ -176,6 +176,22 @@ TEST_F(ClipsTest, NothingFadesOnAPhoneSpeakerMoreThanTheMusicDoes) {
   for (const auto& [name, loss] : losses) EXPECT_LT(loss, usual + kAllowance) << name << " against " << usual;
 }
 
+TEST_F(ClipsTest, BossFightsNeverThinOutBelowAFloorEvenWhereTheyWrap) {
+  // A fight hears its loop wrap more than once, and the bullets keep coming while the music catches its breath.
+  constexpr double kStretch = 3;  // seconds, over which a listener judges how loud music is
+  constexpr double kStep = 0.1;
+  constexpr float kFloor = -25;  // LUFS, under five decibels below a fight's whole
+  for (const char* name : {"BossMain", "Last"}) {
+    SCOPED_TRACE(name);
+    const Wave loop = Music(name);
+    Wave wrapped = loop;
+    wrapped.Add(Excerpt(loop, 0, kStretch), loop.Frames());
+    const std::vector<float> loudnesses = wrapped.Loudnesses(kStretch, kStep);
+    const auto quietest = std::ranges::min_element(loudnesses);
+    EXPECT_GE(*quietest, kFloor) << "from " << kStep * static_cast<double>(quietest - loudnesses.begin()) << " s";
+  }
+}
+
 TEST_F(ClipsTest, TheFinalBossEntersOnThreeAccentsOfTheMusic) {
   constexpr double kWindow = 0.08;
   constexpr double kEarly = 0.015;  // less than a frame

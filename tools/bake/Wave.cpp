@@ -14,6 +14,12 @@ namespace {
 constexpr char kEarWeighting[] = "highpass 38 0.5q treble 4 1500 0.707q";
 constexpr float kLoudnessOffset = -0.691f;
 
+/// The mean power of ear-weighted samples, summed over the channels, in LUFS.
+float LoudnessOf(std::vector<float>::const_iterator first, std::vector<float>::const_iterator end, size_t frames) {
+  const double energy = std::inner_product(first, end, first, 0.0);
+  return kLoudnessOffset + 10 * static_cast<float>(std::log10(energy / static_cast<double>(frames)));
+}
+
 float Rise(float along) { return (1 - std::cos(along * std::numbers::pi_v<float>)) / 2; }
 float Fall(float along) { return 1 - Rise(along); }
 
@@ -92,8 +98,19 @@ Wave Wave::Through(const std::string& effects) const {
 
 float Wave::Loudness() const {
   const std::vector<float> heard = Through(kEarWeighting).Samples;
-  const double energy = std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0);
-  return kLoudnessOffset + 10 * static_cast<float>(std::log10(energy / static_cast<double>(Frames())));
+  return LoudnessOf(heard.begin(), heard.end(), Frames());
+}
+
+std::vector<float> Wave::Loudnesses(double stretch, double step) const {
+  const std::vector<float> heard = Through(kEarWeighting).Samples;
+  const size_t length = FramesIn(stretch);
+  const size_t stride = FramesIn(step);
+  std::vector<float> loudnesses;
+  for (size_t start = 0; start + length <= Frames(); start += stride) {
+    const auto first = heard.begin() + static_cast<std::ptrdiff_t>(start * Channels);
+    loudnesses.push_back(LoudnessOf(first, first + static_cast<std::ptrdiff_t>(length * Channels), length));
+  }
+  return loudnesses;
 }
 
 void Wave::SaveOgg(const Path& file, int quality) const {

@@ -44,6 +44,9 @@ struct Wave {
   /// Mean power as the ear weighs it, in LUFS.
   float Loudness() const;
 
+  /// The loudness of each stretch of `stretch` seconds, one starting every `step` seconds.
+  std::vector<float> Loudnesses(double stretch, double step) const;
+
   /// `quality` runs from -1 to 10. Throws when a sample is beyond full scale.
   void SaveOgg(const Path& file, int quality) const;
 };
