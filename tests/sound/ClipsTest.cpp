@@ -81,6 +81,11 @@ void ExpectWholeBars(const Wave& clip, const Piece& piece) {
 /// How much softer a clip sounds on a phone's speaker than in full range, in decibels.
 float LossOnAPhone(const Wave& wave) { return wave.Loudness() - wave.Through(kPhoneSpeaker).Loudness(); }
 
+/// How far a clip's octave around 4 kHz lies under its octave around 1 kHz, in decibels: how little it glitters.
+float DullnessOf(const Wave& wave) {
+  return LevelOf(wave.Through("sinc 707-1414")) - LevelOf(wave.Through("sinc 2828-5657"));
+}
+
 /// An effect as the game usually plays it: some are baked slowed, to be played faster.
 Wave Effect(const std::string& name) {
   const std::string recipe =
@@ -190,6 +195,14 @@ TEST_F(ClipsTest, BossFightsNeverThinOutBelowAFloorEvenWhereTheyWrap) {
     const auto quietest = std::ranges::min_element(loudnesses);
     EXPECT_GE(*quietest, kFloor) << "from " << kStep * static_cast<double>(quietest - loudnesses.begin()) << " s";
   }
+}
+
+TEST_F(ClipsTest, TheFrozenCathedralGlittersAtLeastAsMuchAsTheUsualPiece) {
+  std::vector<float> others{DullnessOf(Music("Endroll"))};
+  for (const Piece& piece : kPieces) {
+    if (std::string_view(piece.Loop) != "Area3_Main") others.push_back(DullnessOf(Music(piece.Loop)));
+  }
+  EXPECT_LE(DullnessOf(Music("Area3_Main")), Median(others)) << testing::PrintToString(others);
 }
 
 TEST_F(ClipsTest, TheFinalBossEntersOnThreeAccentsOfTheMusic) {
