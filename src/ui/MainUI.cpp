@@ -3,6 +3,7 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SoundPool.h"
+#include "enemies/EnemyManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -87,6 +88,8 @@ void MainUI::AUI_AllDestroy_Pop() {
 void MainUI::AUI_AllReset() { AUI_AllDestroy->SetActive(false); }
 
 void MainUI::AccsessTeleport() {
+  // The floor is left behind: an enemy that falls on it now must not clear it behind the cards, nor bring the bag on.
+  EnemyManager::Instance->EnemyDestroyWait = false;
   TeleportSame();
   MainManager& run = *MainManager::Instance;
   if (++run.FloorCount > kFloorsPerArea) {

@@ -159,6 +159,24 @@ TEST(Interruptions, AHoldThatEndsAsTheFloorClearsOpensNothingUnderTheTutorial) {
   }
 }
 
+TEST(Interruptions, AFloorLeftAsItsLastEnemyFallsDoesNotClearBehindTheCards) {
+  TestGame game;
+  InRun::EnterQuietFloor(game);
+  Scene::Spawn(Resources::Load<Template>("MapObj/MapObj_Teleporter"), PlayerBase::Instance->Position());
+  game.Run(2);
+  game.Press(TestGame::MiddleOf(kUseButton));
+  while (FramesToUse() > 1) game.Run();
+  EnemyManager::Instance->EnemyPool->DestroyChildren();
+  game.Run(2);
+  ASSERT_TRUE(IsShown(kLeftCard));
+  EXPECT_FALSE(IsShown(kBagButton));
+
+  game.Release();
+  game.Hold(kLeftCard);
+  ASSERT_TRUE(game.RunUntil(TestGame::HasControl, 10));
+  EXPECT_FALSE(IsShown(kBagButton)) << "the bag of a floor that has yet to be cleared";
+}
+
 TEST(Interruptions, TheTutorialLetsAnEmptyBagClose) {
   TestGame game({.Mode = kDevelop.Mode, .Saved = {{"EquipTutorial", 0}}});
   game.PassTitle();
