@@ -22,7 +22,16 @@ constexpr int kHoldTimeLabel = 70;
 
 constexpr float kHoldStepsPerSecond = 10;
 
-const char* OnOrOff(bool on) { return on ? "ON" : "OFF"; }
+constexpr Color kOnColor{1, 0.97f, 0.86f, 1};
+constexpr Color kOffColor{0.47f, 0.5f, 0.66f, 1};
+
+/// Writes a switch's state, and lights its well when it is on.
+void ShowSwitch(UiText& state, bool on) {
+  state.Text = on ? "ON" : "OFF";
+  state.Color = on ? kOnColor : kOffColor;
+  state.Self().Parent()->Require("Lit")->SetActive(on);
+}
+
 const char* LanguageName(Language language) { return language == Language::Japanese ? "日本語" : "English"; }
 std::string HoldTimeText(float seconds) { return Concat(seconds, "Sec"); }
 
@@ -122,9 +131,9 @@ void MainUI::ConfigCloseButtonPush() {
 
 void MainUI::SettingReload() {
   const ConfigHolder& config = *ConfigHolder::Instance;
-  GraphicSettingText->Text = OnOrOff(config.GraphicQuality);
-  MoveInvertSettingText->Text = OnOrOff(config.MoveInvert);
-  AimInvertSettingText->Text = OnOrOff(config.AimInvert);
+  ShowSwitch(*GraphicSettingText, config.GraphicQuality);
+  ShowSwitch(*MoveInvertSettingText, config.MoveInvert);
+  ShowSwitch(*AimInvertSettingText, config.AimInvert);
   LanguageSettingText->Text = LanguageName(config.setlanguage);
   BGM_Slider->Value = config.BGM_volume;
   BGM_CountText->Text = Concat(config.BGM_volume);

@@ -97,6 +97,7 @@ TEST(ConfigWindow, TogglesAreSavedAtOnceAndTheLanguageChangesTheOpenWindows) {
     game.Tap(button);
     EXPECT_EQ(Prefs::GetInt(key, -1), saved) << name;
     EXPECT_EQ(TextAt(Concat(button, "/Button_", name, "_SettingText")).Text, shown);
+    EXPECT_EQ(game.At(Concat(button, "/Lit"))->IsActive(), shown == "ON") << name;
   }
   EXPECT_EQ(TextAt(InPause("Title")).Text, "ポーズ");
   EXPECT_EQ(TextAt(InConfig("BGM_Text")).Text, "音楽");
