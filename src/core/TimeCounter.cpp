@@ -2,6 +2,7 @@
 
 #include "core/ClockText.h"
 #include "core/FrameRateChecker.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiText.h"
 #include "ui/GameOverWindow.h"
@@ -19,5 +20,8 @@ void TimeCounter::OnCreate() { text = Require<UiText>(); }
 void TimeCounter::OnFrame() {
   const float seconds = counttarget == CountTarget::GameTime ? GameOverWindow::Instance->Count_GameTime
                                                              : FrameRateChecker::Instance->BossBattleTime;
-  text->Text = seconds >= kShortestShown ? ClockText(seconds) : "";
+  const bool shown = seconds >= kShortestShown;
+  text->Text = shown ? ClockText(seconds) : "";
+  // The mark that tells this clock from the other one stands beside it only while it has a time to show.
+  for (Object* child : Self().Children()) child->SetActive(shown);
 }

@@ -4,7 +4,7 @@
 
 class UiText;
 
-/// Shows the run clock or the boss clock, once it has begun.
+/// Shows the run clock or the boss clock, once it has begun, together with whatever hangs under its text.
 class TimeCounter : public Component {
  public:
   enum class CountTarget { GameTime, BossTime };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/FrameRateChecker.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiImage.h"
 #include "support/InRun.h"
@@ -66,6 +67,23 @@ TEST(InRunCanvas, AGemShowsOnlyWhileExactlyOneIsHeld) {
   for (const auto& [gem, alpha] : {std::pair{"Yellow", 0}, {"Blue", 0}, {"Red", 1}, {"Green", 0}}) {
     EXPECT_EQ(game.At(Concat("MainUI/Icons/Gems/", gem))->Require<UiImage>()->Color.A, alpha) << gem;
   }
+}
+
+TEST(InRunCanvas, EachClockShowsItsMarkOnlyWhileItHasATime) {
+  TestGame game;
+  const auto marked = [&](std::string_view clock) {
+    return game.At(Concat("MainUI/Texts/", clock, "/Mark"))->IsActive();
+  };
+  game.PassTitle();
+  EXPECT_FALSE(marked("GameTime") || marked("BossTime"));
+
+  InRun::EnterQuietFloor(game);
+  game.RunSeconds(0.5f);
+  EXPECT_TRUE(marked("GameTime"));
+  EXPECT_FALSE(marked("BossTime"));
+  FrameRateChecker::Instance->BossBattleTime = 12;
+  game.Run();
+  EXPECT_TRUE(marked("BossTime"));
 }
 
 TEST(InRunCanvas, TheBannerGoesByItselfAndASecondBuildKeepsTheLoadingIcon) {
