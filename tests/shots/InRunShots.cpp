@@ -2,6 +2,7 @@
 
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "support/InRun.h"
 #include "support/Windows.h"
 #include "ui/MainUI.h"
@@ -38,6 +39,8 @@ TEST(Shots, Counters) {
   MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
   PlayerBase::Instance->InGameMoney = 12500;
   PlayerBase::Instance->MoneyReload();
+  PlayerBase::Instance->WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = 30;
+  PlayerBase::Instance->PlayerStatusReload();
   InRun::DropItem(game, 0);
   MainUI::Instance->AUI_AllDestroy_Pop();
   game.Press(game.MiddleOf(Windows::kUseButton));

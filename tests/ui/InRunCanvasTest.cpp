@@ -2,10 +2,17 @@
 
 #include "core/FrameRateChecker.h"
 #include "platform/scene/Schema.h"
+#include "platform/widgets/Layout.h"
+#include "platform/widgets/Ui.h"
 #include "platform/widgets/UiImage.h"
+#include "platform/widgets/UiRect.h"
+#include "platform/widgets/UiText.h"
+#include "player/PlayerBase.h"
+#include "player/WeaponMods.h"
 #include "support/InRun.h"
 #include "support/Sandbox.h"
 #include "ui/FillButton.h"
+#include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 
 namespace {
@@ -66,6 +73,53 @@ TEST(InRunCanvas, AGemShowsOnlyWhileExactlyOneIsHeld) {
   MainUI::Instance->SphereIconReload();
   for (const auto& [gem, alpha] : {std::pair{"Yellow", 0}, {"Blue", 0}, {"Red", 1}, {"Green", 0}}) {
     EXPECT_EQ(game.At(Concat("MainUI/Icons/Gems/", gem))->Require<UiImage>()->Color.A, alpha) << gem;
+  }
+}
+
+/// Whether anything of an object of the canvas shows.
+bool Shows(const Object& object) {
+  if (!object.IsActive()) return false;
+  if (const Ref<UiText> text = object.Get<UiText>()) return !text->Text.empty();
+  if (const Ref<UiImage> image = object.Get<UiImage>()) return image->Color.A > 0;
+  return false;
+}
+
+void ExpectOnThePlate(const Object& object, const Rect& plate) {
+  if (Shows(object)) {
+    const Rect place = Ui::ScreenRect(object);
+    EXPECT_EQ(place.Intersection(plate), place) << object.Name;
+    if (const Ref<UiText> text = object.Get<UiText>()) {
+      const Vec2 box = Layout::OnScreen(object).Area.Size();
+      EXPECT_TRUE(text->LaidOutIn(box).Fits(box)) << text->Text;
+    }
+  }
+  for (const Object* child : object.Children()) ExpectOnThePlate(*child, plate);
+}
+
+TEST(InRunCanvas, EveryCounterStandsOnThePlateEvenWithTheFullestStock) {
+  for (const Vec2 screen : {Screens::kReference, Screens::kTall, Screens::kLandscape}) {
+    TestGame game({.ScreenSize = screen});
+    InRun::EnterQuietFloor(game);
+    PlayerBase& archer = *PlayerBase::Instance;
+    archer.PlayerMaxLife = PlayerBase::kLifeLimit;
+    archer.LifeIconReload();
+    archer.WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = 40;
+    archer.PlayerStatusReload();
+    MainManager& core = *MainManager::Instance;
+    core.YellowGem = core.BlueGem = core.RedGem = core.GreenGem = 1;
+    MainUI::Instance->SphereIconReload();
+    MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
+    GameOverWindow::Instance->Count_GameTime = FrameRateChecker::Instance->BossBattleTime = 3599;
+    game.Run();
+
+    // Less the soft shadow under its edge, 28 units of the canvas.
+    const Ref<Object> plateObject = game.At("MainUI/Plate/TwoRows");
+    ASSERT_TRUE(plateObject->IsActive());
+    Rect plate = Ui::ScreenRect(*plateObject);
+    plate.Min.Y += 28 * plate.Size().Y / plateObject->Require<UiRect>()->Size.Y;
+    for (const char* group : {"LifeUI", "ArrowUI", "Icons", "Texts"}) {
+      ExpectOnThePlate(*game.At(Concat("MainUI/", group)), plate);
+    }
   }
 }
 
