@@ -13,6 +13,7 @@
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
+#include "ui/TierUIRoot.h"
 #include "world/TapStartRoot.h"
 
 namespace {
@@ -179,7 +180,11 @@ void PlayerBase::GameOver(bool isRetry) {
 }
 
 Routine PlayerBase::GameOverCoroutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // A fall that cannot reach its window or its results still ends the run as they would, and gives back a whole archer
+  // at the base.
+  const OnFault startOver(RunEnd::StartOver);
+  // The run may end here, if no continue is taken.
+  TierUIRoot::Instance->Owe();
   Time::SetScale(kDeathTimeScale);
   co_await WaitSeconds(1);
   Time::SetScale(0);

@@ -14,6 +14,7 @@
 #include "ui/FillButton.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/RunEnd.h"
 #include "world/BGSetter.h"
 #include "world/MapManager.h"
 
@@ -99,7 +100,11 @@ void BaseUIs::BossTrainingWindowCloseStart() {
 }
 
 Routine BaseUIs::BossTrainingcoroutine(int boss) {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // A training that cannot begin is called off: the base is built again, and the next run is a real one.
+  const OnFault callOff([this] {
+    RunEnd::StartOver();
+    if (BossTrainingWindow) BossTrainingWindow->SetActive(false);
+  });
   Log::Debug("BossTraining:", boss);
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);

@@ -80,11 +80,15 @@ void ContinueWindow::SubmitSame() {
 }
 
 Routine ContinueWindow::Submit_YES() {
-  // The answer has been taken: the window would only stand in the way, and the archer comes back as it promised.
+  // The answer has been taken: the window would only stand in the way, and the archer comes back as it promised,
+  // under the tap to resume, which holds the game and gives control back. Should even that fail, control is back.
   const OnFault giveBack([this] {
     MainManager::ReturnControl();
     WindowCloseStart();
     ContinueSubmit();
+    MainUI::Instance->MainUI_Enabled(false);
+    MainManager::Instance->SetControl(false);
+    Time::SetScale(0);
   });
   SubmitSame();
   SceneChangeEffect::Instance->ScreenFlash();
@@ -98,6 +102,12 @@ Routine ContinueWindow::Submit_NO() {
   SubmitSame();
   WindowCloseStart();
   co_await RunEnd::Finish("Game Over");
+}
+
+void ContinueWindow::Dismiss() {
+  ButtonEnabled = Push_Yes = Push_No = false;
+  CanvasRoot->SetActive(false);
+  Input::SetMultiTouch(true);
 }
 
 void ContinueWindow::WindowCloseStart() {

@@ -27,6 +27,8 @@ class ContinueWindow : public Component {
   static void ContinueSubmit();
   void WindowCloseStart();
   void WindowDisabled() { CanvasRoot->SetActive(false); }
+  /// Puts the window away at once, unanswered, for a run's end that a fault cuts short.
+  void Dismiss();
 
   // The developer panel's advert test.
   void ShowRewardedAd();

@@ -100,6 +100,12 @@ void GameOverWindow::GameOverReset() {
   GameTimeString.clear();
 }
 
+void GameOverWindow::Dismiss() {
+  MainWindow->SetActive(false);
+  ButtonEnabled = ButtonPush = false;
+  WindowElaseWaiting = false;
+}
+
 void GameOverWindow::WindowPopAnimEnded() { WindowPopAnimEnd = ButtonEnabled = true; }
 
 void GameOverWindow::CloseButton_PushDown() {
@@ -119,7 +125,7 @@ void GameOverWindow::WindowCloseStart() {
   ButtonPush = false;
   PushTime.Reset();
   MainUI::ButtonSE2();
-  if (!run.IsTrial() && !run.BossTrainingMode) TierUIRoot::Instance->TearsWindowOpen();
+  if (TierUIRoot::PaysThisRun()) TierUIRoot::Instance->TearsWindowOpen();
 }
 
 void GameOverWindow::WindowElased() {

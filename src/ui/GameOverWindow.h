@@ -37,6 +37,9 @@ class GameOverWindow : public Component {
   void TimeFloatToString();
   void GameOverReset();
 
+  /// Puts the window away at once, for a run's end that a fault cuts short.
+  void Dismiss();
+
   void WindowPopAnimEnded();
   void CloseButton_PushDown();
   void CloseButton_PushUp();

@@ -3,8 +3,10 @@
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
 #include "platform/routines/OnFault.h"
+#include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/TierUIRoot.h"
 #include "world/MapManager.h"
 
 namespace RunEnd {
@@ -22,6 +24,7 @@ Routine RebuildBase() {
 }
 
 Routine ReturnToBase(std::string title) {
+  TierUIRoot::Instance->Owe();
   StopClock();
   co_await SceneChangeEffect::Instance->Cover(false);
 
@@ -34,11 +37,29 @@ Routine ReturnToBase(std::string title) {
 }
 
 Routine Finish(std::string title) {
-  const OnFault giveBack(MainManager::ReturnControl);
+  const OnFault startOver(StartOver);
   co_await ReturnToBase(std::move(title));
   MainManager::Instance->SetControl(true);
 }
 
 void StartFinish(std::string title) { GameOverWindow::Instance->Start(Finish(std::move(title))); }
+
+namespace {
+
+Routine StartingOver() {
+  const OnFault giveBack(MainManager::ReturnControl);
+  MainManager::Instance->SetControl(false);
+  co_await RebuildBase();
+  MainManager::ReturnControl();
+}
+
+}  // namespace
+
+void StartOver() {
+  TierUIRoot::Instance->PayWhatIsOwed();
+  GameOverWindow::Instance->Dismiss();
+  ContinueWindow::Instance->Dismiss();
+  GameOverWindow::Instance->Start(StartingOver());
+}
 
 }  // namespace RunEnd

@@ -23,4 +23,8 @@ Routine Finish(std::string title);
 /// Runs `Finish` on the results window, for a caller that the run reset would destroy on the way.
 void StartFinish(std::string title);
 
+/// Where a run's end that a fault cuts short leaves the player: its DavoDidav are paid and saved, the windows of the
+/// run's end go, and the run is reset with the archer held still until the base stands. It ends a boss training too.
+void StartOver();
+
 }  // namespace RunEnd

@@ -29,6 +29,8 @@ constexpr int64_t kMostDavoDidav = std::numeric_limits<int>::max();
 /// Real seconds for which the new total stays on screen.
 constexpr float kLingerTime = 2;
 
+int64_t Bonus(int64_t energy) { return energy / 2; }
+
 std::string AreaBonusLine() { return Concat("\nArea Bonus x ", MainManager::Instance->AreaCount); }
 
 }  // namespace
@@ -48,6 +50,11 @@ void TierUIRoot::Describe(Schema<TierUIRoot>& schema) {
 
 void TierUIRoot::OnCreate() { Instance.Claim(*this); }
 
+bool TierUIRoot::PaysThisRun() {
+  const MainManager& run = *MainManager::Instance;
+  return !run.IsTrial() && !run.BossTrainingMode;
+}
+
 void TierUIRoot::OnFrame() {
   if (Input::Pressed()) SkipPush = true;
 }
@@ -65,11 +72,15 @@ void TierUIRoot::TearsWindowOpen() {
   WindowRootAnim->Play("AnimWindow_Open");
   EnergyImage->FillAmount = 1;
 
-  EnergyCount = GameOverWindow::Instance->Count_GetTE;
-  TearsCount = MainManager::Instance->DavoDidav;
+  TakeTheRun();
   EnergyText->Text = Concat("Total Get Energy\n", EnergyCount, AreaBonusLine());
   ShowTears();
   if (EventManager::Instance->OnEndrollAdSkip) AdReward();
+}
+
+void TierUIRoot::TakeTheRun() {
+  EnergyCount = GameOverWindow::Instance->Count_GetTE;
+  TearsCount = MainManager::Instance->DavoDidav;
 }
 
 void TierUIRoot::ShowTears() { TearsText->Text = Concat(TearsCount, "\nDavoDidav"); }
@@ -100,7 +111,7 @@ void TierUIRoot::HandleShowResult(AdvertResult result) {
 }
 
 void TierUIRoot::AdReward() {
-  const int64_t bonus = EnergyCount / 2;
+  const int64_t bonus = Bonus(EnergyCount);
   SubmitButtonRect->Position.X = 0;
   AdButton->SetActive(false);
   EnergyText->Text = Concat("Total Get Energy ", EnergyCount, "\nBonus + ", bonus, AreaBonusLine());
@@ -122,8 +133,7 @@ Routine TierUIRoot::CountAnimation() {
   // A count that a fault cuts short still pays and saves the rest, and the return to the base waits for the window.
   const OnFault settle([this] {
     SaveTheCount();
-    WindowRoot->SetActive(false);
-    UI_ElaseWaiting = false;
+    Close();
   });
   EnergyCount *= MainManager::Instance->AreaCount;
   Counting = true;
@@ -144,12 +154,30 @@ Routine TierUIRoot::CountAnimation() {
 }
 
 void TierUIRoot::SaveTheCount() {
+  Owed = false;
   if (!std::exchange(Counting, false)) return;
   TearsCount = static_cast<int>(std::min(TearsCount + EnergyCount, kMostDavoDidav));
   EnergyCount = 0;
   MainManager::Instance->DavoDidav = TearsCount;
   Prefs::SetInt("DavoDidav", TearsCount);
   Prefs::Save();
+}
+
+void TierUIRoot::PayWhatIsOwed() {
+  if (Owed && !Counting) {
+    // The bonus that needs no advert is the only one that the player has been promised.
+    TakeTheRun();
+    if (EventManager::Instance->OnEndrollAdSkip) EnergyCount += Bonus(EnergyCount);
+    EnergyCount *= MainManager::Instance->AreaCount;
+    Counting = true;
+  }
+  SaveTheCount();
+  Close();
+}
+
+void TierUIRoot::Close() {
+  WindowRoot->SetActive(false);
+  UI_ElaseWaiting = false;
 }
 
 Routine TierUIRoot::CountEnergy() {

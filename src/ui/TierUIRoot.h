@@ -21,6 +21,16 @@ class TierUIRoot : public Component {
 
   static void Describe(Schema<TierUIRoot>& schema);
 
+  /// Whether the end of this run counts its energy into DavoDidav: not in the trial, nor after a boss training.
+  static bool PaysThisRun();
+
+  /// A run's end has begun, and its energy is owed unless it pays none.
+  void Owe() { Owed = PaysThisRun(); }
+
+  /// Pays and saves what the run is still owed, counted or not, without the window: for a run's end that a fault cuts
+  /// short. The window closes.
+  void PayWhatIsOwed();
+
   /// Opens the window, or starts it over.
   void TearsWindowOpen();
   void SubmitButtonOK();
@@ -39,6 +49,9 @@ class TierUIRoot : public Component {
   Routine CountEnergy();
   /// Pays what is still to be counted, and saves the total. Only the count's first ending does so.
   void SaveTheCount();
+  /// The run's energy and the DavoDidav held, as the count starts from them.
+  void TakeTheRun();
+  void Close();
   void ShowTears();
 
   Ref<Object> WindowRoot;
@@ -54,7 +67,10 @@ class TierUIRoot : public Component {
   int64_t EnergyCount = 0;
   int TearsCount = 0;
 
-  /// The count has begun, and its total is yet to be saved.
+  /// The run's energy is yet to be saved as DavoDidav.
+  bool Owed = false;
+
+  /// The count has begun: what it owes is in `EnergyCount` and `TearsCount`.
   bool Counting = false;
 
   /// A tap asked for the count to finish at once.

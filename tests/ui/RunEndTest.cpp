@@ -13,9 +13,11 @@
 #include "platform/widgets/UiRect.h"
 #include "player/PlayerBase.h"
 #include "support/Windows.h"
+#include "ui/BaseUIs.h"
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/TierUIRoot.h"
 #include "world/story/EventManager.h"
 
 namespace {
@@ -208,6 +210,56 @@ TEST(Results, AFaultOnTheWayBackToTheBaseGivesControlBack) {
                            [](const Object* wipe) { return wipe->IsActive(); }));
 }
 
+/// A fall that a fault keeps from its results or its continue window, or a training that a fault keeps from its
+/// arena, still ends where the run would have: at the base, with the run's DavoDidav paid and saved, a whole archer in
+/// the player's hands, no window of the run's end up, and the next run a real one.
+TEST(Results, AFaultOnTheWayToTheResultsStillEndsTheRunAtTheBase) {
+  enum class Broken { Results, Continue, Training };
+  for (const Broken broken : {Broken::Results, Broken::Continue, Broken::Training}) {
+    SCOPED_TRACE(static_cast<int>(broken));
+    TestGame game(
+        {.Saved = {{"DavoDidav", 1000}, {"BossEncounted", 1}, {"BossTrainingUnlock1", 1}}, .ContainsFaults = true});
+    int earned = 0;
+    if (broken == Broken::Training) {
+      game.PassTitle();
+      BaseUIs::Instance->BossTrainingWindowPop();
+      game.RunSeconds(0.4f);
+      BaseUIs::Instance->BossTrainingStart(1);
+      game.Run(1);
+      TestGame::At("BaseUIs/Training")->Destroy();
+    } else {
+      game.EnterFloor(2, 3);
+      GameOverWindow::Instance->Count_GetTE = 35;
+      earned = 70;
+      MainManager::Instance->YellowGem = broken == Broken::Continue ? 1 : 0;
+      TestGame::At(broken == Broken::Continue ? "ContinueWindow/Window/Frame/Title"
+                                              : "GameOverWindow/GameOverWindow/Title")
+          ->Destroy();
+      PlayerBase::Instance->PlayerLife = 0;
+      PlayerBase::Instance->GameOver(false);
+    }
+    ASSERT_TRUE(game.RunUntil([] { return !TestGame::HasControl(); }));
+    ASSERT_TRUE(game.RunUntil([] { return TestGame::HasControl() && MainManager::Instance->FloorCount == 0; }, 10));
+    game.RunSeconds(1);
+    EXPECT_TRUE(TestGame::HasControl());
+    EXPECT_FALSE(Time::IsStopped());
+    EXPECT_FALSE(MainManager::Instance->BossTrainingMode);
+    EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+    EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+    EXPECT_EQ(MainManager::Instance->DavoDidav, 1000 + earned);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1000 + earned);
+    for (const std::string_view window :
+         {kResultsClose, std::string_view("ContinueWindow/Window"), std::string_view("TierUIRoot/Window")}) {
+      EXPECT_FALSE(IsShown(window)) << window;
+    }
+    EXPECT_FALSE(GameOverWindow::Instance->WindowElaseWaiting);
+    EXPECT_FALSE(TierUIRoot::Instance->UI_ElaseWaiting);
+    EXPECT_THAT(game.Faults, testing::Contains(HasSubstr(broken == Broken::Training
+                                                             ? "(BaseUIs, a routine), which ended"
+                                                             : "(PlayerBase, GameOverCoroutine), which ended")));
+  }
+}
+
 /// A fault as the continue window opens, or as it is answered, leaves no window up with the archer out of reach.
 TEST(Continue, AFaultAsTheWindowOpensOrAnswersGivesControlBack) {
   for (const bool asItOpens : {true, false}) {
@@ -225,12 +277,18 @@ TEST(Continue, AFaultAsTheWindowOpensOrAnswersGivesControlBack) {
       TestGame::At("ContinueWindow/Window/Frame/Yellow/Gem")->Destroy();
       game.Hold(kContinueYes);
     }
+    if (!asItOpens) {
+      // The archer comes back under the tap to resume, which holds the game until it is tapped away.
+      ASSERT_TRUE(game.RunUntil([] { return IsShown(kResumeOverlay); }, 10));
+      game.RunSeconds(1);
+      EXPECT_TRUE(Time::IsStopped());
+      EXPECT_FALSE(TestGame::HasControl());
+      game.Tap();
+      EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+    }
     EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
     game.RunSeconds(1);
     EXPECT_FALSE(IsShown("ContinueWindow/Window"));
-    if (!asItOpens) {
-      EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
-    }
     EXPECT_THAT(game.Faults, testing::Contains(HasSubstr(asItOpens ? "(PlayerBase, GameOverCoroutine), which ended"
                                                                    : "(ContinueWindow, a routine), which ended")));
   }

@@ -4,7 +4,6 @@
 #include "core/MainManager.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiText.h"
 #include "player/ItemManager.h"
@@ -23,14 +22,6 @@ bool IsInPlay() { return MainManager::Instance->b_ControllEnable && PlayerBase::
 void DropItemAtPlayer(float minRarity, float addAreaLv) {
   if (!IsInPlay()) return;
   ItemManager::Instance->RandomItemSelect(minRarity, 1, addAreaLv, 0)->SetPosition(PlayerBase::Instance->Position());
-}
-
-/// The run reset from the panel, with the archer held still until the base is built.
-Routine DebugResetRoutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
-  MainManager::Instance->SetControl(false);
-  co_await RunEnd::RebuildBase();
-  MainManager::Instance->SetControl(true);
 }
 
 }  // namespace
@@ -55,7 +46,7 @@ void DebugButton::OnCreate() {
 }
 
 void DebugButton::DebugReset() {
-  if (IsInPlay()) Start(DebugResetRoutine());
+  if (IsInPlay()) RunEnd::StartOver();
 }
 
 void DebugButton::DebugItemPop() { DropItemAtPlayer(0, 0); }
