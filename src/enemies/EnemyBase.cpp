@@ -46,6 +46,7 @@ void EnemyBase::Describe(Schema<EnemyBase>& schema) {
       .Field("BossRootEnemyBase", &EnemyBase::BossRootEnemyBase)
       .Method("BossStartWaiting", &EnemyBase::BossStartWaiting)
       .Method("BossDestroy", &EnemyBase::BossDestroy)
+      .Method("LastSet", &EnemyBase::LastSet)
       .Check(&EnemyBase::CheckTemplate);
 }
 

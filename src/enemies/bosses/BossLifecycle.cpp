@@ -93,7 +93,7 @@ Routine EnemyBase::BossStartWaiting() {
   if (isLast) {
     BGMPool::Instance->BGMStart("Last", 0, false, 0);
     SceneChangeEffect::Instance->ScreenFlash();
-    Start(LastSet());
+    Call("LastSet");
     ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   } else {
     ZoomCamera2D::Instance->ObjectZoomIn(Self(), true);

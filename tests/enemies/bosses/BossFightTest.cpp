@@ -178,7 +178,7 @@ TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
     std::string_view Routine;
   };
   for (const auto [area, inTheDefeat, routine] :
-       {Case{1, false, "BossStartWaiting"}, Case{5, false, "a routine"}, Case{1, true, "BossDestroy"}}) {
+       {Case{1, false, "BossStartWaiting"}, Case{5, false, "LastSet"}, Case{1, true, "BossDestroy"}}) {
     SCOPED_TRACE(Concat("area ", area, inTheDefeat ? ", defeat" : ", intro"));
     BossArena arena(area, Visit::Floor, {.ContainsFaults = true});
     Ref<AccsessObject> teleporter;
