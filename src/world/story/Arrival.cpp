@@ -141,6 +141,10 @@ Routine Withdraw(Ref<Object> vozo) {
   co_await EventManager::WaitTime(3);
 }
 
+void SpawnLastBoss() {
+  Scene::Spawn(Resources::Load<Template>("Enemy/Boss/Boss_Area5"), EnemyManager::Instance->EnemyPool);
+}
+
 /// The time machine offers the Oblivex, and becomes the one thing left to aim it at.
 void WakeTimeMachine() {
   EventManager::DropOblivex();
@@ -152,28 +156,43 @@ void WakeTimeMachine() {
 }  // namespace
 
 void EventManager::DropOblivex() {
-  MainManager::FindTag("MapObj_TimeLerpMachine")->Require<Animator>()->Play("TimeMachine_RD");
+  // The weapon comes first: the run cannot end without it.
+  const Ref<Object> oblivex = ItemManager::Instance->Oblivex_Instant();
   const Vec2 dropPoint = MainManager::FindTag("OblivexdropPoint")->Position();
-  ItemManager::Instance->Oblivex_Instant()->SetPosition(dropPoint);
+  oblivex->SetPosition(dropPoint);
+  MainManager::FindTag("MapObj_TimeLerpMachine")->Require<Animator>()->Play("TimeMachine_RD");
   EffectManager::Instance->Explosion1Emit(dropPoint, 5, 0.5f, kMagenta);
   SoundPool::Instance->PlaySound("Vanish1");
 }
 
 Routine EventManager::ReachTheArea5Coroutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  Ref<Object> ambush;
+  bool woken = false;
+  // An arrival that a fault cuts short still leads where it would have: to the last boss, whose entrance takes
+  // control, or to the Oblivex, without the gemstones.
+  const OnFault goOn([&ambush, &woken] {
+    if (ambush) ambush->Destroy();
+    if (MainManager::Instance->HoldsEveryGem()) {
+      SpawnLastBoss();
+      return;
+    }
+    MainManager::ReturnControl();
+    MainManager::Instance->GemReset();
+    if (!woken) WakeTimeMachine();
+  });
   EventSet();
   co_await WaitTime(0.1f);
   PlayerBase::Instance->SetFlipped(false);
   co_await WaitTime(0.1f);
 
-  const Ref<Object> ambush = SpawnMapObject("Event_Vozo_F");
+  ambush = SpawnMapObject("Event_Vozo_F");
   const Ref<Object> vozo = ambush->Require("Vozo");
   co_await Ambush(vozo, ambush->Require<SpriteRenderer>("BlackFead"));
 
   if (MainManager::Instance->HoldsEveryGem()) {
     // The boss's entrance takes over, and gives control back.
     ambush->Destroy();
-    Scene::Spawn(Resources::Load<Template>("Enemy/Boss/Boss_Area5"), EnemyManager::Instance->EnemyPool);
+    SpawnLastBoss();
     co_return;
   }
 
@@ -181,6 +200,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
   co_await StrikeDown(vozo, zeza);
   co_await Mourn(zeza);
   co_await Withdraw(vozo);
+  woken = true;
   WakeTimeMachine();
   MainUI::Instance->MainUI_Enabled(true);
   MainManager::Instance->SetControl(true);

@@ -103,6 +103,32 @@ TEST(Arrival, WithoutThemZezaFallsAndTheOblivexIsLeft) {
   }
 }
 
+/// An arrival that a fault cuts short in the dark still leads on: to the last boss, who gives control back after her
+/// entrance, or to the Oblivex, with the gemstones gone and the time machine to aim it at.
+TEST(Arrival, AFaultInTheAmbushStillLeadsToTheBossOrTheOblivex) {
+  for (const Gems& gems : {kEveryGem, kNoGreenGem}) {
+    SCOPED_TRACE(testing::PrintToString(gems));
+    TestGame game({.ContainsFaults = true});
+    Arrive(game, gems);
+    game.Await("the ambush", [] { return static_cast<bool>(Scene::FindByName("Event_Vozo_F")); });
+    Scene::FindByName("Event_Vozo_F")->Require("BlackFead")->Destroy();
+    game.Await("control", TestGame::HasControl, 30);
+    EXPECT_THAT(game.Faults, testing::Contains(testing::HasSubstr("(EventManager, a routine), which ended")));
+    EXPECT_FALSE(Scene::FindByName("Event_Vozo_F"));
+    EXPECT_FALSE(Time::IsStopped());
+    if (gems == kEveryGem) {
+      EXPECT_TRUE(MainManager::FindTag("Boss_Area5"));
+      EXPECT_TRUE(MainManager::Instance->HoldsEveryGem());
+      continue;
+    }
+    EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+    ASSERT_EQ(Scene::Tagged("ActiveEnemy").size(), 1u);
+    EXPECT_EQ(Scene::Tagged("ActiveEnemy")[0]->Name, "TargetPoint");
+    ASSERT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
+    EXPECT_TRUE(MainManager::Instance->DropItemPool->Children()[0]->Require<WeaponMods>()->IsOblivex());
+  }
+}
+
 TEST(Arrival, TheCloseupOfTheTwoFitsALandscapeScreen) {
   TestGame game({.ScreenSize = Screens::kLandscape});
   Arrive(game, kNoGreenGem);
