@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/routines/Scheduler.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 #include "platform/scene/Stage.h"
 
@@ -14,8 +15,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
+  // Each of these is a step of its own, so that a contained fault in one, even as a scene loads, ends only that step.
+  Faults& faults = Faults::Current();
   const auto isPresent = [this] { return Owner->Active && !Owner->Retired; };
-  if (isPresent() && !std::exchange(Created, true)) OnCreate();
+  if (isPresent() && !std::exchange(Created, true)) faults.Guard(*this, "creation", [this] { OnCreate(); });
   if (!isPresent()) StopAllRoutines();
 
   const bool live = isPresent() && Enabled;
@@ -23,10 +26,10 @@ void Component::Refresh() {
   Live = live;
   if (live) {
     Stage::Current().List(*this);
-    OnEnable();
+    faults.Guard(*this, "enabling", [this] { OnEnable(); });
   } else {
     Stage::Current().Unlist(*this);
-    OnDisable();
+    faults.Guard(*this, "disabling", [this] { OnDisable(); });
   }
 }
 

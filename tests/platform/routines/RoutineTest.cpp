@@ -138,4 +138,24 @@ TEST(Faults, AContainedFaultEndsItsStepOrRoutineAloneAndIsWrittenOnce) {
                            "fault in A (Probe, a routine), which ended there: from a routine"}));
 }
 
+/// Breaks as it is made.
+class Brittle : public Component {
+ public:
+  static void Describe(Schema<Brittle>&) {}
+
+ private:
+  void OnCreate() override { throw std::runtime_error("it broke"); }
+};
+
+TEST(Faults, AContainedFaultAsTheSceneLoadsEndsOnlyThatCreation) {
+  FaultLog log;
+  Sandbox box("A: {Brittle: , Probe: }\nB: {Probe: }", {.Listener = &log, .ContainFaults = true});
+  box.Register<Brittle, Probe>();
+  Probe::Take();
+  box.Run();
+  EXPECT_EQ(Probe::Take(), (std::vector<std::string>{"A.create", "A.enable", "B.create", "B.enable", "A.first",
+                                                     "B.first", "A.physics", "B.physics", "A.frame", "B.frame"}));
+  EXPECT_EQ(log.Lines, std::vector<std::string>{"fault in A (Brittle, creation), which ended there: it broke"});
+}
+
 }  // namespace
