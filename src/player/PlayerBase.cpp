@@ -25,6 +25,7 @@ void PlayerBase::OnCreate() {
   BowRen = Require<SpriteRenderer>("Bow");
   GhostRen = Require<SpriteRenderer>("PlayerEffect/Ghost");
   GhostRen->SetEnabled(false);
+  RimRen = Require<SpriteRenderer>("PlayerEffect/Rim");
   RB2D = Require<RigidBody>();
   DarknessObj = Require("PlayerEffect/DarkMask");
   ShieldEffect = Require<SpriteRenderer>("PlayerEffect/Shield");

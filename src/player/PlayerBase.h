@@ -305,6 +305,9 @@ class PlayerBase : public Component {
   /// Her outline in light, shown while the blink hides her body and bow.
   Ref<SpriteRenderer> GhostRen;
 
+  /// Her rim, drawn over the bullets; her animator keeps its picture in step with hers.
+  Ref<SpriteRenderer> RimRen;
+
   // A picture of each bow, drawn and then loosed, and the place of the worn one in these lists.
   std::vector<Asset<Sprite>> BowSpriteUp1List, BowSpriteSide1List, BowSpriteDown1List;
   std::vector<Asset<Sprite>> BowSpriteUp2List, BowSpriteSide2List, BowSpriteDown2List;

@@ -67,7 +67,7 @@ void PlayerBase::BowSpriteDownSet(int SetID, int MotionID) {
   ShowBow(*BowRen, BowSpriteDown1List, BowSpriteDown2List, SetID, MotionID);
 }
 
-void PlayerBase::SetFlipped(bool flipped) { Ren->FlipX = BowRen->FlipX = flipped; }
+void PlayerBase::SetFlipped(bool flipped) { Ren->FlipX = BowRen->FlipX = RimRen->FlipX = flipped; }
 
 void PlayerBase::TargetFlip(Ref<Object> TargetObj) {
   if (TargetObj) SetFlipped(TargetObj->Position().X > Position().X);

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "platform/animation/Animator.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/widgets/UiImage.h"
 #include "player/ArcheryRange.h"
@@ -99,6 +102,38 @@ TEST_F(Displays, TheBlinkHidesHerBodyAndBowButNeverHerOutline) {
   Game.RunSeconds(0.5f);
   EXPECT_EQ(Player.Ren->Tint, kWhite);
   EXPECT_FALSE(ghost->IsEnabled());
+}
+
+TEST_F(Displays, HerRimAndHeartStayOverEverythingThatFliesFrameForFrame) {
+  const Ref<SpriteRenderer> rim = Player.Require<SpriteRenderer>("PlayerEffect/Rim");
+  const Ref<SpriteRenderer> heart = Player.Require<SpriteRenderer>("PlayerEffect/Heart");
+  for (const char* below : {"EnemyShot", "Marker", "Darkness"}) {
+    EXPECT_GT(rim->SortingLayer.Index, SortingLayer::Named(below).Index) << below;
+    EXPECT_EQ(heart->SortingLayer, rim->SortingLayer);
+  }
+  EXPECT_EQ(heart->Self().Position(), Player.Require("HitBox")->Position());
+
+  // Standing, dashing each way, falling, aiming, blinking after a hit: the rim is always the one of her picture.
+  Player.InbinsibleTimeCount = 1;
+  std::set<std::string> poses;
+  const auto follow = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Game.Run();
+      ASSERT_TRUE(rim->IsEnabled() && rim->Tint.A == 1 && heart->IsEnabled());
+      ASSERT_EQ(rim->Picture,
+                Resources::Load<Sprite>(Concat("Sprite/Character/ArcherRim/", Player.Ren->Picture->Name)));
+      ASSERT_EQ(rim->FlipX, Player.Ren->FlipX);
+      poses.insert(std::string(Player.Require<Animator>()->State()) + (rim->FlipX ? " flipped" : ""));
+    }
+  };
+  follow(20);
+  Game.Drag(TestGame::Field(), TestGame::Field() + Vec2{90, -120});
+  follow(40);
+  Game.Drag(TestGame::Field(), TestGame::Field() + Vec2{-90, -120});
+  follow(40);
+  Game.Press(TestGame::Field());
+  follow(20);
+  EXPECT_GE(poses.size(), 4u);
 }
 
 TEST_F(Displays, AConnectingLineFollowsItsTargetAndGoesWithIt) {

@@ -17,20 +17,26 @@ AnimationClip::Event ReadEvent(const ContentNode& node, Object& self) {
   return event;
 }
 
-void ReadFrames(AnimationClip& clip, const ContentNode& node, Object& self) {
-  const ContentNode* rate = node.Find("Rate");
-  if (rate && rate->Float() <= 0) rate->Fail("a rate must be above 0");
-  const float frameTime = 1 / (rate ? rate->Float() : kDefaultRate);
+/// Frames at the state's rate, shown by this object or, in a track, by the one at the track's path.
+void ReadFrames(AnimationClip& clip, const ContentNode& node, Object& self, float frameTime) {
   clip.Tracks.push_back(AnimationTrack::ReadFrames(node, self, frameTime));
-  clip.Length = clip.Tracks.back().LastKeyTime() + frameTime;
+  clip.Length = std::max(clip.Length, clip.Tracks.back().LastKeyTime() + frameTime);
 }
 
 AnimationClip ReadClip(const ContentNode& node, Object& self) {
   node.AllowKeys({"Frames", "Rate", "Path", "Tracks", "Events", "Length", "Loop"});
   AnimationClip clip{.Name = node.Key};
-  if (node.Find("Frames")) ReadFrames(clip, node, self);
+  const ContentNode* rate = node.Find("Rate");
+  if (rate && rate->Float() <= 0) rate->Fail("a rate must be above 0");
+  const float frameTime = 1 / (rate ? rate->Float() : kDefaultRate);
+  if (node.Find("Frames")) ReadFrames(clip, node, self, frameTime);
   if (const ContentNode* tracks = node.Find("Tracks")) {
     for (const ContentNode& track : tracks->List()) {
+      if (track.Find("Frames")) {
+        track.AllowKeys({"Path", "Frames"});
+        ReadFrames(clip, track, self, frameTime);
+        continue;
+      }
       clip.Tracks.push_back(AnimationTrack::Read(track, self));
       clip.Length = std::max(clip.Length, clip.Tracks.back().LastKeyTime());
     }

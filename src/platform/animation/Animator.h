@@ -14,6 +14,7 @@
 ///           Length: 0.4             # by default, up to the last frame, key or event
 ///           Tracks:
 ///             - {Path: Panel, Field: Scale, Keys: [[0, 1], [0.3, [1, 0], InBack]]}
+///             - {Path: Shadow, Frames: Sprite/Bat/Shade}   # frames of another object, at the state's rate
 ///             - {Field: CanvasGroup.Alpha, Keys: [[0.1, 1], [0.3, 0]]}
 ///           Events: [[0.4, ObjectDisable]]
 ///

@@ -29,7 +29,12 @@ Window:
   Animator:
     Initial: Blink
     States:
-      Blink: {Frames: Sprite/Character/Archer/Idle, Rate: 20, Loop: true, Events: [[0, Ring]]}
+      Blink:
+        Frames: Sprite/Character/Archer/Idle
+        Rate: 20
+        Loop: true
+        Tracks: [{Path: Panel, Frames: Sprite/Character/Zeza/Idle}]
+        Events: [[0, Ring]]
       Open:
         Tracks:
           - {Field: Lamp.Glow, Keys: [[0, 2], [0.5, 4]]}
@@ -37,7 +42,7 @@ Window:
           - {Path: Panel, Field: Scale, Keys: [[0.1, 0], [0.5, 1, OutBack]]}
         Events: [[0.5, Ring]]
       Close: {Events: [[0.1, Hide], [0.1, Ring]]}
-  children: {Panel: {}}
+  children: {Panel: {Lamp: {}}}
 )";
 
 class AnimatorTest : public testing::Test {
@@ -59,6 +64,9 @@ class AnimatorTest : public testing::Test {
 TEST_F(AnimatorTest, FramesLoopAndPlayingTheCurrentStateDoesNotRestartIt) {
   for (int frame = 1; frame < 60; ++frame) {
     EXPECT_EQ(Light->Picture->Name, Concat("Idle_", frame / 3 % 6)) << frame;
+    EXPECT_EQ(Window->Require<Lamp>("Panel")->Picture,
+              Resources::Load<Sprite>(Concat("Sprite/Character/Zeza/Idle_", frame / 3 % 6)))
+        << frame;
     EXPECT_EQ(Light->Rings, 1 + frame / 18) << frame;
     Anim->Play("Blink");
     Box.Run();
@@ -123,6 +131,7 @@ TEST_F(AnimatorTest, AFaultInAStateNamesItsFileAndLine) {
       {"{Tracks: [{Field: Lamp.Label, Keys: [[0, a]]}]}", "cannot be animated"},
       {"{Tracks: [{Field: Active, Keys: [[0, 1]]}]}", "true or false"},
       {"{Tracks: [{Field: Angle, Keys: [[1, 1], [0, 2]]}]}", "order of time"},
+      {"{Tracks: [{Frames: Sprite/Character/Zeza/Idle, Rate: 4}]}", "unknown key 'Rate'"},
   };
   int count = 0;
   for (const auto& [state, fault] : cases) {
