@@ -24,6 +24,9 @@ constexpr float kInvincibleAfterDeflect = 1;
 constexpr float kShieldRechargeTime = 10;
 constexpr float kParryRecast = 5;
 
+/// How far beside her, toward the middle of the view, the number of a life lost rises, so that it never covers her.
+constexpr float kNumberAside = 0.36f;
+
 constexpr float kRevengeAttack = 50;
 constexpr int kEventLives = 5;
 
@@ -62,7 +65,8 @@ void PlayerBase::PlayerLifeDown() {
   if (!Debug_Inbinsible) --PlayerLife;
   if (PlayerLife == 1) Life1SE_v();
   ++GameOverWindow::Instance->Count_DamageTaken;
-  DamageUI::Instance->DamagePopUp(-1, Position(), DamageUI::PopType::Player);
+  const float aside = Position().X > ZoomCamera2D::Instance->Position().X ? -kNumberAside : kNumberAside;
+  DamageUI::Instance->DamagePopUp(-1, Position() + Vec2{aside, 0}, DamageUI::PopType::Player);
   ScreenEffectManager::Instance->ScreenEffect_Basic(ScreenEffectManager::kBlink, kRed);
   LifeIconReload();
   SoundPool::Instance->PlaySound("DamageSE", 0, 1.1f);

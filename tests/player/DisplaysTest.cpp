@@ -1,5 +1,8 @@
 #include <set>
 
+#include "core/DamagePop.h"
+#include "core/DamageUI.h"
+#include "core/ZoomCamera2D.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/widgets/UiImage.h"
@@ -134,6 +137,19 @@ TEST_F(Displays, HerRimAndHeartStayOverEverythingThatFliesFrameForFrame) {
   Game.Press(TestGame::Field());
   follow(20);
   EXPECT_GE(poses.size(), 4u);
+}
+
+TEST_F(Displays, HerLostLifeRisesBesideHerOnTheSideOfTheMiddle) {
+  for (const float side : {-1.0f, 1.0f}) {
+    Player.InbinsibleTimeCount = 0;
+    Player.Self().SetPosition(ZoomCamera2D::Instance->Position() + Vec2{side, 0});
+    Player.Damage();
+    const auto numbers = TestGame::ActiveUnder<DamagePop>(*DamageUI::Instance);
+    ASSERT_FALSE(numbers.empty());
+    const float aside = numbers.back()->Position().X - Player.Position().X;
+    EXPECT_LT(aside * side, -0.2f) << side;
+    Game.RunSeconds(2);
+  }
 }
 
 TEST_F(Displays, AConnectingLineFollowsItsTargetAndGoesWithIt) {
