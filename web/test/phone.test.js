@@ -137,8 +137,9 @@ phoneTest('the title needs none of the later files, and its music joins in when 
   site.withheld = isForLater;
   await phone.open(site.url);
   await passPicker(phone);
-  t.diagnostic(`downloaded before the title: ${(site.bytesSent / MEGABYTE).toFixed(1)} MB`);
-  assert.ok(site.bytesSent < 8 * MEGABYTE);
+  assert.ok(await phone.widget('Title'), 'the title is shown');
+  t.diagnostic(`downloaded before the title: ${(site.bytesSent / MEGABYTE).toFixed(2)} MB`);
+  assert.ok(site.bytesSent < 5 * MEGABYTE);
 
   // Once the picker's own sounds have died away.
   do await sleep(300);
