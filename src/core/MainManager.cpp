@@ -80,7 +80,7 @@ void MainManager::ResetSame() { Start(ResetSameRoutine()); }
 
 /// By the end of the first frame the settings are loaded.
 Routine MainManager::FirstResetRoutine() {
-  co_await WaitFrame();
+  co_await EndOfFrame();
   TitleReset();
 }
 
@@ -166,5 +166,5 @@ Ref<Object> MainManager::FindTag(std::string_view ObjectName) {
 }
 
 Routine MainManager::WaitFrameTimeScale() {
-  if (!Time::IsStopped()) co_await WaitFrame();
+  if (!Time::IsStopped()) co_await EndOfFrame();
 }

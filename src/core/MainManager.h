@@ -82,7 +82,6 @@ class MainManager : public Component {
   /// The first active object of that name among those tagged "FindObject", or nothing.
   static Ref<Object> FindTag(std::string_view ObjectName);
 
-  static Wait WaitFrame() { return EndOfFrame(); }
   static Routine WaitFrameTimeScale();
 
   /// A row of the interface's text sheet, in the chosen language.

@@ -54,7 +54,7 @@ void MapManager::TitleMapInstant() {
 Routine MapManager::BuildBase() {
   // Windows and events wait for the build to end.
   const OnFault lower([this] { isMapInstanting = false; });
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   const Ref<PlayerBase> player = PlayerBase::Instance;
   player->RB2D->Velocity = {};
   ClearOccupants();
@@ -68,7 +68,7 @@ Routine MapManager::BuildBase() {
   BGSetter::Instance->BG_Setting("Base_BG1", "BlackBG", "Base_BG3", "Base_BG4");
   BG_Particle->StartColor = kBaseMotes;
 
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   Resources::ReleaseUnused();
   Time::SetScale(1);
   isMapInstanting = false;
@@ -82,7 +82,7 @@ void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }
 Routine MapManager::BuildStaffRollMap() {
   const OnFault lower([this] { isMapInstanting = false; });
   isMapInstanting = true;
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   ClearOccupants();
   PlaceMap(Resources::Load<Template>("Map/EndRoll/InstantMap_EndRoll"));
 
@@ -99,11 +99,11 @@ void MapManager::BossTrainingSetup(int BossNum) { Start(BuildTrainingArena(BossN
 Routine MapManager::BuildTrainingArena(int boss) {
   const OnFault lower([this] { isMapInstanting = false; });
   isMapInstanting = true;
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   ClearOccupants();
   PlaceMap(BossMap(boss));
 
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   PlayerBase& player = *PlayerBase::Instance;
   player.RB2D->Velocity = {};
   player.SetFlipped(false);

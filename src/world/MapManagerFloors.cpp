@@ -157,7 +157,7 @@ Asset<Template> MapManager::DrawFloorMap() const {
 
 Routine MapManager::BuildFloor(FloorParameters card) {
   const OnFault lower([this] { isMapInstanting = false; });
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   if (MainManager::Instance->IsTrial() && MainManager::Instance->AreaCount > kLastTrialArea) {
     Scene::Spawn(Resources::Load<Template>("UI/ToBeContinuedObj"));
     co_return;
@@ -166,7 +166,7 @@ Routine MapManager::BuildFloor(FloorParameters card) {
   ReadyForFight(IsNormalFloor());
   ChargeTeleportFee(*teleporter);
 
-  co_await MainManager::WaitFrame();
+  co_await EndOfFrame();
   OpenFloor();
 }
 

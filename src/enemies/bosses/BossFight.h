@@ -22,8 +22,8 @@ struct BossPhase {
 /// `RandomAttackSelect`, `PhaseChange`, the first steps of `AttackReset` and the intro's routines.
 ///
 /// A boss includes this in its schema and itself describes "PhaseReset", "DestroyReset", its patterns and, unless it
-/// has a `BossRig`, "ReadyMotionCoroutine". It includes its members last, so that its own methods take the place of
-/// theirs.
+/// has a `BossRig`, "ReadyMotionCoroutine". What it describes itself takes the place of what its members describe,
+/// wherever it stands in its schema.
 class BossFight {
  public:
   /// Every pattern that ends hands over to `TestAttackPattern`, not to one from the bag.

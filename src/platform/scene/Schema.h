@@ -20,7 +20,7 @@ class Schema {
   Schema& Field(std::string_view name, Member member) {
     using Value = std::remove_reference_t<std::invoke_result_t<Member, T&>>;
     const auto address = [member](void* owner) -> void* { return &std::invoke(member, As(owner)); };
-    AddOwn(Target.Fields, IncludedFields, {std::string(name), &kFieldType<Value>, address});
+    AddOwn(Target.Fields, FieldNames, {std::string(name), &kFieldType<Value>, address});
     return *this;
   }
 
@@ -34,7 +34,7 @@ class Schema {
         return Invoke(method, As(owner));
       }
     };
-    AddOwn(Target.Methods, IncludedMethods, {std::string(name), invoke});
+    AddOwn(Target.Methods, MethodNames, {std::string(name), invoke});
     return *this;
   }
 
@@ -46,27 +46,42 @@ class Schema {
   }
 
   /// Takes the fields, methods and checks of a held member as this class's own. What the class describes itself wins
-  /// over what it includes, wherever it stands in the list; two held members that describe one name are an error.
+  /// over what it includes, wherever it stands in the list; a name that two held members describe and the class does
+  /// not is an error.
   template <Described Held>
   Schema& Include(Held T::*member) {
     const auto inner = [member](void* owner) -> void* { return &(As(owner).*member); };
     const Description& held = DescriptionOf<Held>();
     const std::string_view from = TypeName<Held>();
     for (const FieldInfo& field : held.Fields) {
-      AddIncluded(Target.Fields, IncludedFields, from,
+      AddIncluded(Target.Fields, FieldNames, from,
                   {field.Name, field.Type, [&field, inner](void* o) { return field.Address(inner(o)); }});
     }
     for (const MethodInfo& method : held.Methods) {
-      AddIncluded(Target.Methods, IncludedMethods, from,
+      AddIncluded(Target.Methods, MethodNames, from,
                   {method.Name, [&method, inner](void* o, int n) { return method.Invoke(inner(o), n); }});
     }
     for (const auto& check : held.Checks) Target.Checks.emplace_back([&check, inner](void* o) { check(inner(o)); });
     return *this;
   }
 
+  /// Throws for a name that two held members describe and the class does not, once the whole list is known.
+  void Close() const {
+    for (const Names* names : {&FieldNames, &MethodNames}) {
+      if (names->Clashes.empty()) continue;
+      const auto& [name, held] = *names->Clashes.begin();
+      throw std::logic_error(Concat(TypeName<T>(), " holds two descriptions of '", name, "', in its ", held.first,
+                                    " and in its ", held.second));
+    }
+  }
+
  private:
-  /// For each name that came from a held member, the type of that member.
-  using Origins = std::map<std::string, std::string_view, std::less<>>;
+  /// Of the names in one list, those that came from a held member, with the type of that member, and those that a
+  /// second held member described too, with both types, until the class describes them itself.
+  struct Names {
+    std::map<std::string, std::string_view, std::less<>> Included;
+    std::map<std::string, std::pair<std::string_view, std::string_view>, std::less<>> Clashes;
+  };
 
   static T& As(void* owner) { return *static_cast<T*>(owner); }
 
@@ -76,22 +91,21 @@ class Schema {
   }
 
   template <class Info>
-  static void AddOwn(std::vector<Info>& list, Origins& included, Info info) {
+  static void AddOwn(std::vector<Info>& list, Names& names, Info info) {
     const auto same = Named(list, info.Name);
-    if (same == list.end() || !included.erase(info.Name)) return list.push_back(std::move(info));
+    if (same == list.end() || !names.Included.erase(info.Name)) return list.push_back(std::move(info));
+    names.Clashes.erase(info.Name);
     *same = std::move(info);
   }
 
   template <class Info>
-  static void AddIncluded(std::vector<Info>& list, Origins& included, std::string_view from, Info info) {
+  static void AddIncluded(std::vector<Info>& list, Names& names, std::string_view from, Info info) {
     if (Named(list, info.Name) == list.end()) {
-      included.emplace(info.Name, from);
+      names.Included.emplace(info.Name, from);
       return list.push_back(std::move(info));
     }
-    const auto other = included.find(info.Name);
-    if (other == included.end()) return;
-    throw std::logic_error(Concat(TypeName<T>(), " holds two descriptions of '", info.Name, "', in its ", other->second,
-                                  " and in its ", from));
+    const auto other = names.Included.find(info.Name);
+    if (other != names.Included.end()) names.Clashes.try_emplace(info.Name, other->second, from);
   }
 
   template <class Function, class... Arguments>
@@ -105,8 +119,8 @@ class Schema {
   }
 
   Description& Target;
-  Origins IncludedFields;
-  Origins IncludedMethods;
+  Names FieldNames;
+  Names MethodNames;
 };
 
 template <class T>
@@ -116,6 +130,7 @@ const Description& DescriptionOf() {
     if constexpr (Described<T>) {
       Schema<T> schema(made);
       T::Describe(schema);
+      schema.Close();
     }
     return made;
   }();

@@ -233,14 +233,38 @@ struct Tinderbox {
   static void Describe(Schema<Tinderbox>& schema) { schema.Include(&Tinderbox::Slow).Include(&Tinderbox::Quick); }
 };
 
-TEST(Schema, AClassWinsOverWhatItHoldsAndTwoHeldPartsMayNotShareAName) {
-  Lamp lamp;
-  const Description& described = DescriptionOf<Lamp>();
-  EXPECT_EQ(described.FindField("Glow")->Address(&lamp), &lamp.Glow);
-  static_cast<void>(described.FindMethod("Light")->Invoke(&lamp, 0));
-  EXPECT_EQ(lamp.Glow, 5);
-  EXPECT_EQ(lamp.Inner.Glow, 1);
+// Lanterns that hold both parts and settle the names themselves, after them or before them.
+template <bool OwnFirst>
+struct Lantern {
+  Wick Slow;
+  Flint Quick;
+  int Glow = 0;
+  static void Describe(Schema<Lantern>& schema) {
+    if (OwnFirst) Own(schema);
+    schema.Include(&Lantern::Slow).Include(&Lantern::Quick);
+    if (!OwnFirst) Own(schema);
+  }
+  static void Own(Schema<Lantern>& schema) {
+    schema.Field("Glow", &Lantern::Glow).Method("Light", [](Lantern& lantern) { lantern.Glow = 5; });
+  }
+};
+
+template <class T>
+void ExpectItsOwnGlowAndLight() {
+  T held;
+  const Description& described = DescriptionOf<T>();
+  EXPECT_EQ(described.FindField("Glow")->Address(&held), &held.Glow);
+  static_cast<void>(described.FindMethod("Light")->Invoke(&held, 0));
+  EXPECT_EQ(held.Glow, 5);
   EXPECT_EQ(described.Fields.size(), 1u);
+  EXPECT_EQ(described.Methods.size(), 1u);
+}
+
+TEST(Schema, AClassWinsOverWhatItHoldsAndTwoHeldPartsMayNotShareAName) {
+  ExpectItsOwnGlowAndLight<Lamp>();
+  EXPECT_EQ(Lamp{}.Inner.Glow, 1);
+  ExpectItsOwnGlowAndLight<Lantern<true>>();
+  ExpectItsOwnGlowAndLight<Lantern<false>>();
 
   EXPECT_THAT([] { DescriptionOf<Tinderbox>(); },
               testing::ThrowsMessage<std::logic_error>(HasSubstr("'Glow', in its Wick and in its Flint")));
