@@ -29,7 +29,7 @@ void DamagePop::Show(int value, Color color) {
 
 void DamagePop::OnFrame() {
   TimeElapsed += Time::Delta();
-  if (TimeElapsed < EffectWaitTime) return;
+  if (!Time::HasElapsed(TimeElapsed, EffectWaitTime)) return;
   Self().Move(MovePos * Time::Delta());
   if (PopText->Color.A >= kFaintest) {
     PopText->Color = Lerp(PopText->Color, AfterColor, EffectSpeed * Time::Delta());

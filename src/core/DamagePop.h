@@ -19,7 +19,7 @@ class DamagePop : public Component {
   Color AfterColor = kClearWhite;
   float EffectSpeed = 2;
   float EffectWaitTime = 0.3f;
-  float TimeElapsed = 0;
+  double TimeElapsed = 0;
 
   /// World units per second.
   Vec2 MovePos{0, 0.2f};

@@ -28,7 +28,7 @@ void FlyTextObj::OnFrame() {
   MoveDis += Time::Delta();
   Rect->Position = {0, kRiseSpeed * MoveDis};
   ElaseTime -= Time::Delta();
-  if (ElaseTime > 0) return;
+  if (!Time::HasRunOut(ElaseTime)) return;
   FlyTextCanvas::Instance->BeforeString.clear();
   Self().Destroy();
 }

@@ -18,7 +18,7 @@ class FlyTextObj : public Component {
   Ref<UiText> text;
 
   // Game seconds left, and lived.
-  float ElaseTime = 1.5f;
+  double ElaseTime = 1.5f;
   float MoveDis = 0;
   Vec2 _vec;
 };

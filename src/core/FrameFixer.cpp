@@ -15,9 +15,9 @@ constexpr float kFastSecondsToForget = 5;
 void FrameFixer::OnFrame() {
   FinalFrame = Window.Measure();
   (FinalFrame < kFastRate ? LowerFrameCount : HighFrameCount) += Time::Delta();
-  if (LowerFrameCount >= kSlowSecondsToAct) {
+  if (Time::HasElapsed(LowerFrameCount, kSlowSecondsToAct)) {
     LowerGraphics();
-  } else if (HighFrameCount >= kFastSecondsToForget) {
+  } else if (Time::HasElapsed(HighFrameCount, kFastSecondsToForget)) {
     LowerFrameCount = HighFrameCount = 0;
   }
 }

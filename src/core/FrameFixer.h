@@ -13,6 +13,6 @@ class FrameFixer : public Component {
   int FinalFrame = 0;
 
   // Game seconds spent slow, and fast.
-  float LowerFrameCount = 0;
-  float HighFrameCount = 0;
+  double LowerFrameCount = 0;
+  double HighFrameCount = 0;
 };

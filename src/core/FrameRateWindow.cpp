@@ -12,11 +12,11 @@ constexpr float kLowestBelieved = 6;
 
 int FrameRateWindow::Measure() {
   ++FrameCount;
-  const auto time = static_cast<float>(Time::RealNow() - PrevTime);
-  if (time >= kWindowSeconds) {
+  const double time = Time::RealNow() - PrevTime;
+  if (Time::HasElapsed(time, kWindowSeconds)) {
     FrameCount = 0;
     PrevTime = Time::RealNow();
   }
-  const float rate = FrameCount / time;
+  const auto rate = static_cast<float>(FrameCount / time);
   return rate >= kLowestBelieved && rate < kFullRate - 1 ? FloorToInt(rate) : kFullRate;
 }

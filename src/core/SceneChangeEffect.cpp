@@ -83,7 +83,7 @@ void SceneChangeEffect::ScreenFlash(Color SetColor, float SetElaseSpeed, float S
 }
 
 void SceneChangeEffect::FadeFlash() {
-  if (FlashFadeWaitTime > 0) {
+  if (!Time::HasRunOut(FlashFadeWaitTime)) {
     FlashFadeWaitTime -= Time::RealDelta();
     return;
   }

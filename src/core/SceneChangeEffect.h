@@ -50,6 +50,6 @@ class SceneChangeEffect : public Component {
   float AfterPos = 2500;
 
   float FlashElaseSpeed = 2;
-  float FlashFadeWaitTime = 0;
+  double FlashFadeWaitTime = 0;
   float EffectSpeed = 2000;
 };

@@ -15,7 +15,7 @@ void ScreenEffectManager::ScreenEffect_Basic(float SetEffectTime, Color SetColor
 }
 
 void ScreenEffectManager::OnFrame() {
-  if (EffectTime <= 0) return;
+  if (Time::HasRunOut(EffectTime)) return;
   EffectTime -= Time::RealDelta();
-  if (EffectTime <= 0) EffectAllElase();
+  if (Time::HasRunOut(EffectTime)) EffectAllElase();
 }

@@ -23,5 +23,5 @@ class ScreenEffectManager : public Component {
 
   Ref<Object> Basic;
   Ref<SpriteRenderer> Basic_Ren;
-  float EffectTime = 0;
+  double EffectTime = 0;
 };

@@ -51,7 +51,7 @@ void SoundObject::Play(Asset<SoundClip> clip, float addVolume, float pitch, bool
 void SoundObject::OnFrame() {
   ++FrameCount;
   PlayTime += Time::RealDelta();
-  if (!Audio->Clip || PlayTime >= Audio->Clip->Length()) {
+  if (!Audio->Clip || Time::HasElapsed(PlayTime, Audio->Clip->Length())) {
     Audio->Clip = nullptr;
     SoundPool::ReleasePooled(Self());
   }

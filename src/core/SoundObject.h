@@ -22,7 +22,7 @@ class SoundObject : public Component {
   void Play(Asset<SoundClip> clip, float addVolume, float pitch, bool single);
 
   Ref<Object> RootObject;
-  float PlayTime = 0;
+  double PlayTime = 0;
   float FrameCount = 0;
   bool On_FeadOut = false;
 };

@@ -85,7 +85,7 @@ void EnemyBase::OnCreate() {
     case EnemyMode::BossParts:
       break;
   }
-  SpriteAnimCount = static_cast<float>(Random::Looks().Below(static_cast<int>(AnimationSpriteList.size())));
+  SpriteAnimCount = Random::Looks().Below(static_cast<int>(AnimationSpriteList.size()));
   DropGoldEnergy = Resources::Load<Template>("MapObj/DropGoldEnergy");
   Laser = Resources::Load<Template>("Enemy/EnemyAttack/EnemyLaser");
 }
@@ -146,7 +146,7 @@ void EnemyBase::OnFrame() {
     ActPointPer = Debuff_Freeze ? FreezeDownActPer : 1;
     if (!Activate) {
       ActivateTime += Time::Delta();
-      Activate = ActivateTime >= kSecondsToActivate;
+      Activate = Time::HasElapsed(ActivateTime, kSecondsToActivate);
     }
     DebuffCheck();
   }
@@ -163,18 +163,17 @@ void EnemyBase::FlipCheck() {
 
 void EnemyBase::SpriteAnim() {
   if (!Ren) return;
-  SpriteAnimCount += Time::Delta() * ActPointPer;
+  const bool turned = Time::Lap(SpriteAnimCount, kSecondsPerFrame, Time::Delta() * ActPointPer);
   if (SpriteAnimNum == AnimationSpriteList.size()) {
     SpriteAnimNum = 0;
-  } else if (SpriteAnimCount >= kSecondsPerFrame) {
+  } else if (turned) {
     Ren->Picture = AnimationSpriteList[SpriteAnimNum++];
-    SpriteAnimCount = 0;
   }
 }
 
 void EnemyBase::ContactEnabledUpdate() {
   ContactEnabledElapsed += Time::Delta();
-  ContactEnabled = ContactEnabledElapsed >= ContactEnabledTime;
+  ContactEnabled = Time::HasElapsed(ContactEnabledElapsed, ContactEnabledTime);
 }
 
 void EnemyBase::OnVisible() {

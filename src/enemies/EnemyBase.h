@@ -58,10 +58,10 @@ class EnemyBase : public Component {
   bool Debuff_Poison = false;
   bool Debuff_Lightning = false;
   bool Debuff_Freeze = false;
-  float BurnTime = 0;
-  float PoisonTime = 0;
-  float LightningTime = 0;
-  float FreezeTime = 0;
+  double BurnTime = 0;
+  double PoisonTime = 0;
+  double LightningTime = 0;
+  double FreezeTime = 0;
   Ref<Object> FireIcon;
   Ref<Object> PoisonIcon;
   Ref<Object> LightningIcon;
@@ -183,7 +183,7 @@ class EnemyBase : public Component {
   std::vector<float> PhaseLifeMax;
 
   /// Seconds left of the shelter that a broken gauge gives.
-  float isPhaseChangeInbisible = 0;
+  double isPhaseChangeInbisible = 0;
   Ref<EnemyBase> BossRootEnemyBase;
   Asset<Template> BossExplosionEffect;
 
@@ -191,7 +191,7 @@ class EnemyBase : public Component {
   bool RandomRotate = false;
   float GravityScale = 0;
   float FreezeDownActPer = 0.3f;
-  float ActivateTime = 0;
+  double ActivateTime = 0;
 
   /// An item drops when a roll of 0 to 99 is at most this.
   float WeaponDropPer = 10;
@@ -201,7 +201,7 @@ class EnemyBase : public Component {
   /// Where the current burn began: it hurts more the farther the enemy gets from there.
   Vec2 BurnBeforePos;
   float DebuffTime = 8;
-  float DebuffTimeCount = 0;
+  double DebuffTimeCount = 0;
 
   /// What death explosions and chain lightning look for, and how far the explosions reach.
   LayerMask HitLayer;
@@ -219,14 +219,14 @@ class EnemyBase : public Component {
 
   /// Seconds without contact damage after the enemy appears, comes into view or leaves it.
   float ContactEnabledTime = 1;
-  float ContactEnabledElapsed = 0;
+  double ContactEnabledElapsed = 0;
 
   Ref<SpriteRenderer> Ren;
 
   /// Faces the player by mirroring a sprite that is drawn facing left.
   bool FlipX = true;
   std::vector<Asset<Sprite>> AnimationSpriteList;
-  float SpriteAnimCount = 0;
+  double SpriteAnimCount = 0;
   size_t SpriteAnimNum = 0;
 
   Ref<Object> UI_Root;

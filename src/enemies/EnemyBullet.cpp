@@ -119,7 +119,7 @@ void EnemyBullet::Advance(float speed, float turn, float seconds) {
 
 void EnemyBullet::WaitForSecondStage(float seconds) {
   Delay_StopTime -= seconds;
-  if (Delay_StopTime > 0) return;
+  if (!Time::HasRunOut(Delay_StopTime)) return;
   if (Delay_Rad == EnemyBulletParams::kAimAtPlayer) {
     Self().SetLocalAngle(AimAtPlayer(Self().LocalPosition()));
   } else {

@@ -65,7 +65,7 @@ class EnemyBullet : public Component {
   Material WhiteMat = Material::White;
 
   float Delay_StopDistance = 0;
-  float Delay_StopTime = 0;
+  double Delay_StopTime = 0;
   float Delay_Speed = 0;
   float Delay_AddSpeed = 0;
   float Delay_RotateSpeed = 0;

@@ -21,7 +21,10 @@ constexpr float kPhaseShelterSeconds = 5;
 }  // namespace
 
 void EnemyBase::Damage(const EnemyHit& hit) {
-  if (isDestroy || isPhaseChangeInbisible > 0 || FixedInbisible || PlayerBase::Instance->PlayerLife == 0) return;
+  if (isDestroy || !Time::HasRunOut(isPhaseChangeInbisible) || FixedInbisible ||
+      PlayerBase::Instance->PlayerLife == 0) {
+    return;
+  }
   if (enemymode == EnemyMode::Large) return;
 
   // Its fall would give control back to an archer who has given up.

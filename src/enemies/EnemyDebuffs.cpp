@@ -10,7 +10,7 @@
 struct DebuffRule {
   EffectManager::Element Element;
   bool EnemyBase::*IsOn;
-  float EnemyBase::*TimeLeft;
+  double EnemyBase::*TimeLeft;
   Ref<Object> EnemyBase::*Icon;
   bool EnemyHit::*InHit;
   int PlayerBase::*Chance;
@@ -104,10 +104,7 @@ void EnemyBase::DebuffIconReload() {
 
 void EnemyBase::DebuffCheck() {
   if (!Debuff_Burn && !Debuff_Poison && !Debuff_Lightning && !Debuff_Freeze) return;
-  DebuffTimeCount += Time::Delta();
-  if (DebuffTimeCount <= kSecondsPerTick) return;
-  DebuffTimeCount = 0;
-  DebuffDamage();
+  if (Time::Lap(DebuffTimeCount, kSecondsPerTick, Time::Delta())) DebuffDamage();
 }
 
 void EnemyBase::DebuffDamage() {
@@ -124,7 +121,7 @@ void EnemyBase::DebuffTimeCheck() {
   for (const DebuffRule& rule : kRules) {
     if (!(this->*rule.IsOn)) continue;
     this->*rule.TimeLeft -= Time::Delta();
-    if (this->*rule.TimeLeft > 0) continue;
+    if (!Time::HasRunOut(this->*rule.TimeLeft)) continue;
     this->*rule.IsOn = false;
     DebuffIconReload();
   }

@@ -35,6 +35,6 @@ class DropGold_Energy : public Component {
 
   Ref<SpriteRenderer> Ren;
   bool Homing = false;
-  float SpriteAnimCount = 0;
+  double SpriteAnimCount = 0;
   int SpriteAnimNum = 0;
 };

@@ -73,14 +73,14 @@ void LightArrow_N::OnPhysicsStep() {
     Self().Move(Self().Up() * step);
   }
 
-  if (ColliderEnabled && ElapsedTime >= ElaseTime) ElaseStart();
+  if (ColliderEnabled && Time::HasElapsed(ElapsedTime, ElaseTime)) ElaseStart();
   if (ColliderEnabled) {
     if (!TestWay(from) && MoveDis >= RangeDistance) Elased();
     return;
   }
 
   if (ObjectHit) ElaseDelay -= Time::Delta();
-  if (on_Elase || ElaseDelay <= 0) {
+  if (on_Elase || Time::HasRunOut(ElaseDelay)) {
     Ren->Tint.A -= kFadePerStep;
     if (Ren->Tint.A <= kFadePerStep) Elased();
   }
@@ -101,14 +101,14 @@ bool LightArrow_N::ColliderRay(Vec2 SetBeforePos, float SetLerp) {
 
 void LightArrow_N::ColliderHit(Object& HitObject) {
   if (FirstHitEnemy) HitRecastTime += Time::Delta();
-  if (HitRecastTime >= kPassThroughTime) {
+  if (Time::HasElapsed(HitRecastTime, kPassThroughTime)) {
     FirstHitEnemy = nullptr;
     HitRecastTime = 0;
   }
 
   if (IsTarget(HitObject) && FirstHitEnemy.Get() != &HitObject) {
     HitEnemy(HitObject);
-  } else if (HitObject.HasTag("Ground") && ElapsedTime >= kGroundGrace) {
+  } else if (HitObject.HasTag("Ground") && Time::HasElapsed(ElapsedTime, kGroundGrace)) {
     BulletSpeed = 0;
     ColliderEnabled = false;
     ObjectHit = true;

@@ -63,14 +63,14 @@ class LightArrow_N : public Component {
 
   /// The enemy that it is passing through, and for how long it has been touching things since.
   Ref<Object> FirstHitEnemy;
-  float HitRecastTime = 0;
+  double HitRecastTime = 0;
 
   float MoveDis = 0;
-  float ElapsedTime = 0;
+  double ElapsedTime = 0;
   float ElaseTime = 5;
 
   /// Seconds that a stuck arrow has left before it fades.
-  float ElaseDelay = 3;
+  double ElaseDelay = 3;
   float ColliderSize = 0;
   bool on_Elase = false;
 };

@@ -30,7 +30,7 @@ void Oblivex_Laser::OnFrame() {
   if (laserstatus == LaserStatus::Shooting) {
     if (end) Ray.Swell();
     WaitElapsed += Time::Delta();
-    if (WaitElapsed >= ShotEndTime) LaserShotEnd();
+    if (Time::HasElapsed(WaitElapsed, ShotEndTime)) LaserShotEnd();
   } else if (end) {
     Ray.Narrow();
   }

@@ -34,5 +34,5 @@ class Oblivex_Laser : public Component {
 
   Ref<LineRenderer> LineRen;
   Beam Ray{.Size = 0.3f, .NowSize = 0.3f};
-  float WaitElapsed = 0;
+  double WaitElapsed = 0;
 };

@@ -57,7 +57,7 @@ void PlayerBase::OnFrame() {
   KickCheck();
   BlurUpdate();
   if (!NextCritical) NextCritCheck();
-  Dial.ChargeRingAnimation({b_Chargeng, i_ChargeLv, i_ChargeMaxLv, f_ChargeTime});
+  Dial.ChargeRingAnimation({b_Chargeng, i_ChargeLv, i_ChargeMaxLv, static_cast<float>(f_ChargeTime)});
   ParryEffectAnim();
   ShieldUpdate();
   RecastCounting();

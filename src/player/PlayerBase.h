@@ -163,7 +163,7 @@ class PlayerBase : public Component {
   int ShieldCount = 0;
 
   /// Seconds of invincibility left.
-  float InbinsibleTimeCount = 0;
+  double InbinsibleTimeCount = 0;
   bool On_Parry = false;
 
   /// For developers: hits cost no life.
@@ -286,11 +286,11 @@ class PlayerBase : public Component {
   float f_AfterDashDis = 0;
 
   /// Progress toward the next charge level, from 0 to 1.
-  float f_ChargeTime = 0;
+  double f_ChargeTime = 0;
 
   /// Braking to a hover.
   bool b_Stopping = false;
-  float InWallTime = 0;
+  double InWallTime = 0;
 
   // PlayerPoses.cpp.
   void BowSpriteGet();
@@ -334,13 +334,13 @@ class PlayerBase : public Component {
   Ref<Object> ParryEffectObj;
   Ref<SpriteRenderer> ParryEffectRen;
   bool ShieldReloadEnabled = false;
-  float ShieldRechargeTimeElapsed = 0;
-  float ParryTimeElapsed = 0;
+  double ShieldRechargeTimeElapsed = 0;
+  double ParryTimeElapsed = 0;
 
   // Seconds until each may happen again.
-  float Recast_Parry = 1;
-  float Recast_JumpArrow = 1;
-  float ReCast_KickExp = 1;
+  double Recast_Parry = 1;
+  double Recast_JumpArrow = 1;
+  double ReCast_KickExp = 1;
 
   // PlayerShots.cpp.
   void FireBow(float rad);
@@ -364,7 +364,7 @@ class PlayerBase : public Component {
   float AimAt(Ref<Object> target) const;
 
   /// Progress toward the next arrow, from 0 to 1.
-  float ArrowReloadTimeCount = 0;
+  double ArrowReloadTimeCount = 0;
   float OrbitRootRad = 0;
 
   // PlayerStrikes.cpp.
@@ -396,5 +396,5 @@ class PlayerBase : public Component {
   Ref<UiText> TeleportEnergyCount;
   ChargeDial Dial;
   SpawnMarker Marker;
-  float BlurTimeCount = 0;
+  double BlurTimeCount = 0;
 };

@@ -15,8 +15,8 @@ namespace {
 constexpr Color kFaint = kWhite.WithAlpha(0.2f);
 constexpr Color kSpentArrow{0.2f, 0.2f, 0.2f, 1};
 
-/// Three frames, less a little so that rounding cannot make it four.
-constexpr float kBlurInterval = 0.0499f;
+/// Three frames.
+constexpr float kBlurInterval = 0.05f;
 
 /// Colours the first `count` slots, or as many as there are.
 void Fill(std::span<const Ref<UiImage>> slots, int count, Color color) {
@@ -81,10 +81,7 @@ void PlayerBase::PlayerMakerPOP() { Marker.Pop(); }
 void PlayerBase::MapEffect_Darkness(bool SetSwitch) { DarknessObj->SetActive(SetSwitch); }
 
 void PlayerBase::BlurUpdate() {
-  BlurTimeCount += Time::Delta();
-  if (BlurTimeCount < kBlurInterval) return;
-  BlurTimeCount = 0;
-  BlurEffectEmit();
+  if (Time::Lap(BlurTimeCount, kBlurInterval, Time::Delta())) BlurEffectEmit();
 }
 
 /// Red while she falls, when she kicks what she lands on.

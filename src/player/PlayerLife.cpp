@@ -42,7 +42,7 @@ constexpr std::array kShieldColors{Color{1, 1, 1, 0.3f}, Color{0.2f, 1, 0.2f, 0.
 }  // namespace
 
 void PlayerBase::Damage() {
-  if (Time::IsStopped() || PlayerLife < 1 || InbinsibleTimeCount > 0 || !b_controll_enabled) return;
+  if (Time::IsStopped() || PlayerLife < 1 || !Time::HasRunOut(InbinsibleTimeCount) || !b_controll_enabled) return;
   if (On_Parry) {
     Deflect("PARRY", kMagenta);
     Recast_Parry = kParryRecast;
@@ -122,11 +122,7 @@ void PlayerBase::ShieldOverCheck() {
 /// Also without any shields to hold, or the picture would stay on her after a swap in the middle of a hover.
 void PlayerBase::ShieldUpdate() {
   if (ShieldReloadEnabled && ShieldCount < ChargeShield) {
-    ShieldRechargeTimeElapsed += Time::Delta();
-    if (ShieldRechargeTimeElapsed >= kShieldRechargeTime) {
-      ShieldRechargeTimeElapsed = 0;
-      ++ShieldCount;
-    }
+    if (Time::Lap(ShieldRechargeTimeElapsed, kShieldRechargeTime, Time::Delta())) ++ShieldCount;
   }
   ShieldEffectReload();
 }
@@ -157,11 +153,7 @@ void PlayerBase::ParryEffectAnim() {
     ParryEffectObj->SetScale(MoveToward(ParryEffectObj->Scale(), {0.5f, 0.5f}, 5 * Time::Delta()));
     ParryEffectRen->Tint = kMagenta;
   }
-  ParryTimeElapsed += Time::Delta();
-  if (ParryTimeElapsed >= ParryTime) {
-    ParryTimeElapsed = 0;
-    ParryEnabled(false);
-  }
+  if (Time::Lap(ParryTimeElapsed, ParryTime, Time::Delta())) ParryEnabled(false);
 }
 
 void PlayerBase::GameOver(bool isRetry) {

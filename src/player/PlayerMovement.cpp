@@ -55,7 +55,7 @@ void PlayerBase::JumpInput(Vec2 InputVec) {
 /// What her amulet does when she leaves the ground.
 void PlayerBase::TakeOff() {
   if (JumpCritical && !b_Chargeng) GrantCritical();
-  if (JumpArrow > 0 && Recast_JumpArrow <= 0) {
+  if (JumpArrow > 0 && Time::HasRunOut(Recast_JumpArrow)) {
     ModArrowShot(FloorToInt(JumpArrow));
     Recast_JumpArrow = kJumpArrowRecast;
   }
@@ -88,7 +88,7 @@ void PlayerBase::ChargengUpdate() {
   TakeAimPose();
   if (i_ChargeLv < i_ChargeMaxLv && i_ChargeLv < i_ArrowStock) {
     f_ChargeTime += Time::Delta() * (1 + f_ChargeSpeed / 100);
-    if (f_ChargeTime >= 1) ChargeLevelUp();
+    if (Time::HasElapsed(f_ChargeTime, 1)) ChargeLevelUp();
   }
   RB2D->GravityScale = 0;
 }
@@ -153,7 +153,7 @@ void PlayerBase::WallInCheckUpdate() {
   const Vec2 reach = Self().Up() * 0.01f;
   const bool buried = Physics::LineCast(Position() - reach, Position() + reach, GroundedLayer).has_value();
   InWallTime = buried ? InWallTime + Time::Delta() : 0;
-  if (InWallTime > kStuckSeconds) WarpBack();
+  if (Time::HasElapsed(InWallTime, kStuckSeconds)) WarpBack();
 }
 
 void PlayerBase::WarpBack() {

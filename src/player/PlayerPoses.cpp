@@ -124,7 +124,7 @@ void PlayerBase::ShowPose() {
 
 void PlayerBase::BlinkUpdate() {
   bool hidden = false;
-  if (InbinsibleTimeCount > 0 && !Time::IsStopped()) {
+  if (!Time::HasRunOut(InbinsibleTimeCount) && !Time::IsStopped()) {
     InbinsibleTimeCount -= Time::Delta();
     hidden = InbinAnimCount >= kBlinkFrames;
     InbinAnimCount = (InbinAnimCount + 1) % (2 * kBlinkFrames);

@@ -213,7 +213,7 @@ void PlayerBase::FireFocus(float rad) {
 void PlayerBase::ChargeShotEnd(float TargetRad) {
   if (i_ChargeLv > 0) {
     ShotEndMove = true;
-    if (ChargeParry && Recast_Parry <= 0) ParryEnabled(true);
+    if (ChargeParry && Time::HasRunOut(Recast_Parry)) ParryEnabled(true);
     TakeShotPose(TargetRad);
     SpendCritical();
   }
@@ -240,10 +240,7 @@ void PlayerBase::FireFinalBeam() {
 
 void PlayerBase::ArrowStockUpdate() {
   if (i_ArrowStock >= i_ArrowStockMax) return;
-  ArrowReloadTimeCount += Time::Delta() * (1 + ArrowReloadSpeed / 100);
-  if (ArrowReloadTimeCount < 1) return;
-  ArrowReloadTimeCount = 0;
-  ArrowReload();
+  if (Time::Lap(ArrowReloadTimeCount, 1, Time::Delta() * (1 + ArrowReloadSpeed / 100))) ArrowReload();
 }
 
 void PlayerBase::ArrowReload() {

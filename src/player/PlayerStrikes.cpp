@@ -65,9 +65,9 @@ void PlayerBase::KickCheck() {
 }
 
 void PlayerBase::EnemyKick(Object& KickTarget) {
-  if (ReCast_KickExp > 0) return;
+  if (!Time::HasRunOut(ReCast_KickExp)) return;
   ReCast_KickExp = kKickRecast;
-  if (InbinsibleTimeCount <= 0) InbinsibleTimeCount = kInvincibleAfterKick;
+  if (Time::HasRunOut(InbinsibleTimeCount)) InbinsibleTimeCount = kInvincibleAfterKick;
 
   const bool critical = CriticalCheck() || NextCritical || NextCritical2;
   if (KickCritical) {

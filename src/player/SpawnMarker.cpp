@@ -40,7 +40,7 @@ void SpawnMarker::PlayerMakerUpdate() {
   PlayerMaker2->Turn(-kDegreesPerSecond * Time::Delta());
   for (const Ref<SpriteRenderer>& ring : {PlayerMaker1Ren, PlayerMaker2Ren}) {
     ring->Self().SetScale(MoveToward(ring->Self().Scale(), kLastScale, kShrinkRate * Time::RealDelta()));
-    if (PlayerMakerAnimTimeCount >= kSecondsBeforeFade) {
+    if (Time::HasElapsed(PlayerMakerAnimTimeCount, kSecondsBeforeFade)) {
       ring->Tint = Lerp(ring->Tint, kClearWhite, kFadeRate * Time::RealDelta());
     }
   }

@@ -17,5 +17,5 @@ class SpawnMarker {
   Ref<Object> PlayerMaker1, PlayerMaker2;
   Ref<SpriteRenderer> PlayerMaker1Ren, PlayerMaker2Ren;
   bool PlayerMakerAnimation = false;
-  float PlayerMakerAnimTimeCount = 0;
+  double PlayerMakerAnimTimeCount = 0;
 };

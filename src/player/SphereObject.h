@@ -21,5 +21,5 @@ class SphereObject : public Component {
 
   void Collect();
 
-  float TimeElapsed = 0;
+  double TimeElapsed = 0;
 };

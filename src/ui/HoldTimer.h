@@ -16,12 +16,12 @@ class HoldTimer {
   /// The same, but a full timer stays full until it is reset: for a use that lasts beyond the frame it fires in.
   bool Reaches(bool isHeld, float threshold, float delta = Time::RealDelta()) {
     Seconds = isHeld ? Seconds + delta : MoveToward(Seconds, 0, delta);
-    return isHeld && Seconds >= threshold;
+    return isHeld && Time::HasElapsed(Seconds, threshold);
   }
 
-  float Fill(float threshold) const { return Seconds / threshold; }
+  float Fill(float threshold) const { return static_cast<float>(Seconds / threshold); }
   void Reset() { Seconds = 0; }
 
  private:
-  float Seconds = 0;
+  double Seconds = 0;
 };

@@ -56,7 +56,7 @@ void TitleLogo::RevealMainCanvas() {
 }
 
 void TitleLogo::TitleTap() {
-  if (FirstPush || ActiveTime < kEarliestTap) return;
+  if (FirstPush || !Time::HasElapsed(ActiveTime, kEarliestTap)) return;
   FirstPush = TitlePush = true;
   TitleCanvasGroup->TakesPresses = false;
   ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;

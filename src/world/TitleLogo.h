@@ -25,7 +25,7 @@ class TitleLogo : public Component {
   Ref<CanvasGroup> MainCanvasGroup;
   Ref<CanvasGroup> TitleCanvasGroup;
 
-  float ActiveTime = 0;
+  double ActiveTime = 0;
   bool FirstPush = false;
 
   /// The title is fading out.

@@ -24,9 +24,9 @@ void ToBeContinuedObj::OnCreate() {
 void ToBeContinuedObj::OnFrame() {
   ElapsedTime += Time::RealDelta();
   Fade->Alpha = MoveToward(Fade->Alpha, 1, kFadeSpeed * Time::RealDelta());
-  if (ElapsedTime >= kLongestStay) MainManager::Instance->TrialReset();
+  if (Time::HasElapsed(ElapsedTime, kLongestStay)) MainManager::Instance->TrialReset();
 }
 
 void ToBeContinuedObj::ToBeTap() {
-  if (ElapsedTime >= kEarliestTap) MainManager::Instance->TrialReset();
+  if (Time::HasElapsed(ElapsedTime, kEarliestTap)) MainManager::Instance->TrialReset();
 }

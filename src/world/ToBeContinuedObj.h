@@ -18,5 +18,5 @@ class ToBeContinuedObj : public Component {
   Ref<CanvasGroup> Fade;
 
   /// Real seconds.
-  float ElapsedTime = 0;
+  double ElapsedTime = 0;
 };

@@ -92,7 +92,7 @@ Routine Enemy_SandBag::TeleporterSetting() {
 
 void Enemy_SandBag::Teach() {
   PopWaitTime += Time::Delta();
-  if (PopWaitTime >= kReadingSeconds && (!isFirstMessagePop || IsLessonTried())) MessagePop();
+  if (Time::HasElapsed(PopWaitTime, kReadingSeconds) && (!isFirstMessagePop || IsLessonTried())) MessagePop();
   if (isFirstMessagePop) CanvasObj->SetScale(MoveToward(CanvasObj->Scale(), {1, 1}, kPopSpeed * Time::Delta()));
 }
 

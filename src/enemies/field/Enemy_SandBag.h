@@ -42,7 +42,7 @@ class Enemy_SandBag : public Component {
   bool isFirstMessagePop = false;
 
   /// Seconds since the last message.
-  float PopWaitTime = 0;
+  double PopWaitTime = 0;
   int MessageCount = 0;
   int MessageMaxCount = 4;
 

@@ -32,9 +32,9 @@ void Enemy_Sting1::OnCreate() {
 void Enemy_Sting1::OnFrame() { UIroot->SetAngle(0); }
 
 void Enemy_Sting1::OnPhysicsStep() {
-  if (StartElapsed < ActionStartTime) StartElapsed += Time::Delta();
+  if (!Time::HasElapsed(StartElapsed, ActionStartTime)) StartElapsed += Time::Delta();
   MaxSpeed = TopSpeed(*enemybase);
-  if (!enemybase->IsActing() || Time::IsStopped() || StartElapsed < ActionStartTime) return;
+  if (!enemybase->IsActing() || Time::IsStopped() || !Time::HasElapsed(StartElapsed, ActionStartTime)) return;
 
   ActionTime += Time::Delta();
   switch (movemode) {
@@ -71,7 +71,7 @@ void Enemy_Sting1::TurnToPlayer() {
 }
 
 bool Enemy_Sting1::LeaveAfter(float seconds, MoveMode next) {
-  if (ActionTime <= seconds) return false;
+  if (!Time::HasElapsed(ActionTime, seconds)) return false;
   ActionTime = 0;
   movemode = next;
   return true;

@@ -31,12 +31,12 @@ class Enemy_Sting1 : public Component {
 
   /// A random delay, so that a swarm does not dash in step.
   float ActionStartTime = 1;
-  float StartElapsed = 0;
+  double StartElapsed = 0;
   float NowSpeed = 0;
   float MaxSpeed = 1;
   float TargetRad = 0;
 
   /// Seconds in the current mode, and the length of a dash or a turn.
-  float ActionTime = 0;
+  double ActionTime = 0;
   float WaitingTime = 1;
 };

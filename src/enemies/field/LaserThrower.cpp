@@ -22,10 +22,8 @@ void LaserThrower::Mount(Ref<EnemyBase> enemy) {
 
 void LaserThrower::Step() {
   if (!enemybase->IsActing()) return;
-  ActPoint += Time::Delta() * enemybase->ActPointPer;
-  if (ActPoint < PhaseWaitTime) return;
+  if (!Time::Lap(ActPoint, PhaseWaitTime, Time::Delta() * enemybase->ActPointPer)) return;
 
-  ActPoint = 0;
   switch (actionphase) {
     case ActionPhase::ShotWait:
       actionphase = ActionPhase::Shot;

@@ -35,5 +35,5 @@ class LaserThrower {
   float LaserEndTime = 2;
 
   /// Seconds in the current phase.
-  float ActPoint = 0;
+  double ActPoint = 0;
 };

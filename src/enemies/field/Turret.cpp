@@ -52,7 +52,9 @@ void Turret::Step(Watch watch) {
   const float elapsed = Time::Delta() * enemybase->ActPointPer;
   RapidRecastElapsed += elapsed;
   AttackTimeElapsed += elapsed;
-  if (AttackTimeElapsed < AttackRecastTime || RapidRecastElapsed < RapidRecast) return;
+  if (!Time::HasElapsed(AttackTimeElapsed, AttackRecastTime) || !Time::HasElapsed(RapidRecastElapsed, RapidRecast)) {
+    return;
+  }
 
   if (rapidaimtype == RapidAimType::SingleShot && RapidShotCount == 0) _RapidRad = Aim();
   FireVolley();

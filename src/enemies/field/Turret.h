@@ -47,7 +47,7 @@ class Turret {
 
   /// Seconds between bursts.
   float AttackRecastTime = 5;
-  float AttackTimeElapsed = 0;
+  double AttackTimeElapsed = 0;
 
   /// The bullets of a ring, or the pairs of a fan whose half-width is `nWayRad`.
   int CircleShotCount = 4;
@@ -58,7 +58,7 @@ class Turret {
   float RapidRecast = 0.1f;
   float RapidRotate = 0;
   int RapidShotCount = 0;
-  float RapidRecastElapsed = 0;
+  double RapidRecastElapsed = 0;
   float RapidRotateCount = 0;
 
   /// The aim that a `SingleShot` burst keeps.

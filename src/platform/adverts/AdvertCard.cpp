@@ -11,8 +11,8 @@ void AdvertCard::Describe(Schema<AdvertCard>& schema) {
 
 void AdvertCard::OnFrame() {
   Watched += Time::RealDelta();
-  Progress->FillAmount = Watched / Seconds;
-  if (Watched >= Seconds) End(AdvertResult::Finished);
+  Progress->FillAmount = static_cast<float>(Watched / Seconds);
+  if (Time::HasElapsed(Watched, Seconds)) End(AdvertResult::Finished);
 }
 
 void AdvertCard::End(AdvertResult result) {

@@ -22,5 +22,5 @@ class AdvertCard : public Component {
   void OnFrame() override;
   void End(AdvertResult result);
 
-  float Watched = 0;
+  double Watched = 0;
 };

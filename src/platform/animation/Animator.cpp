@@ -2,13 +2,7 @@
 
 #include "platform/animation/AnimatorList.h"
 #include "platform/scene/Schema.h"
-
-namespace {
-
-// Frame times that add up to a key's time may round to just below it.
-constexpr float kTimeTolerance = 1e-4f;
-
-}  // namespace
+#include "platform/scene/Time.h"
 
 void Animator::Describe(Schema<Animator>& schema) {
   schema.Field("Speed", &Animator::Speed)
@@ -52,26 +46,27 @@ void Animator::OnDisable() {
 void Animator::Advance() {
   if (!Clip || Ended) return;
   Elapsed += (RealTime ? Time::RealDelta() : Time::Delta()) * Speed;
-  while (Clip->Loop && Elapsed + kTimeTolerance >= Clip->Length) {
+  while (Clip->Loop && Time::HasElapsed(Elapsed, Clip->Length)) {
     if (!FireEventsUpTo(Clip->Length)) return;
     Elapsed -= Clip->Length;
     NextEvent = 0;
   }
-  Ended = Elapsed + kTimeTolerance >= Clip->Length;
-  if (ShowPose()) FireEventsUpTo(Elapsed + kTimeTolerance);
+  Ended = Time::HasElapsed(Elapsed, Clip->Length);
+  if (ShowPose()) FireEventsUpTo(Elapsed);
 }
 
 bool Animator::ShowPose() {
   const unsigned playing = Playing;
   for (size_t i = 0; playing == Playing && i < Targets.size(); ++i) {
-    if (Targets[i]) Clip->Tracks[i].Apply(*Targets[i], Elapsed, kTimeTolerance);
+    if (Targets[i]) Clip->Tracks[i].Apply(*Targets[i], static_cast<float>(Elapsed), Clock::kSlack);
   }
   return playing == Playing;
 }
 
-bool Animator::FireEventsUpTo(float time) {
+bool Animator::FireEventsUpTo(double time) {
   const unsigned playing = Playing;
-  while (playing == Playing && NextEvent < Clip->Events.size() && Clip->Events[NextEvent].Time <= time) {
+  while (playing == Playing && NextEvent < Clip->Events.size() &&
+         Time::HasElapsed(time, Clip->Events[NextEvent].Time)) {
     const AnimationClip::Event& event = Clip->Events[NextEvent++];
     if (const Ref<Object> target = Self().Find(event.Path)) target->Send(event.Method);
   }

@@ -47,14 +47,14 @@ class Animator : public Component {
 
   // Each is false when what it did has ended this playing of the state.
   bool ShowPose();
-  bool FireEventsUpTo(float time);
+  bool FireEventsUpTo(double time);
 
   AnimationStates States;
   std::string Initial;
 
   const AnimationClip* Clip = nullptr;
   std::vector<Ref<Object>> Targets;  ///< For each of the clip's tracks.
-  float Elapsed = 0;
+  double Elapsed = 0;
   size_t NextEvent = 0;
   bool Ended = false;
   bool Listed = false;

@@ -58,8 +58,20 @@ inline float Scale() { return Clock::Current().Scale; }
 inline bool IsStopped() { return Scale() == 0; }
 
 /// Whether a timer that adds up the frames' game seconds has run for `seconds`. It then lasts a whole number of
-/// frames, the same as a routine's wait for that time, however the sum was rounded.
+/// frames, the same as a routine's wait for that time, however the sum was rounded. Such a timer adds up in `double`:
+/// a `float` sum of frames drifts past the slack in under twenty seconds.
 inline bool HasElapsed(double elapsed, double seconds) { return elapsed >= seconds - Clock::kSlack; }
+
+/// The same for a timer that counts down the seconds left.
+inline bool HasRunOut(double left) { return HasElapsed(0, left); }
+
+/// Adds `seconds` to a timer that starts again each time it has run for `period`, and says whether it just did.
+inline bool Lap(double& timer, double period, double seconds) {
+  timer += seconds;
+  if (!HasElapsed(timer, period)) return false;
+  timer = 0;
+  return true;
+}
 
 /// Changes how long the following frames are in game time.
 inline void SetScale(float scale) { Clock::Current().Scale = scale; }

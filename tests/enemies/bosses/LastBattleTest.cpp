@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/BGMPool.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyBulletPool.h"
@@ -148,6 +150,39 @@ TEST(LastBattle, AnOpenersBeamHurtsOnlyOutsideZezasShields) {
     EXPECT_EQ(player.PlayerLife == life, sheltered);
     EXPECT_TRUE(battle.Boss->FixedInbisible);
   }
+}
+
+TEST(LastBattle, SheLoosesHerBowInTheFrameInWhichHerMainShotsBeamStarts) {
+  LastBattle battle;
+  battle.AwaitBattle();
+  battle.StartPattern(11);
+  // The shots of her first pattern charge for 2 s, and her phases' openers for 4.2, 3.8, 3.4 and 3 s.
+  for (const float charge : {2.0f, 4.2f, 3.8f, 3.4f, 3.0f}) {
+    SCOPED_TRACE(charge);
+    if (charge != 2) battle.BreakGauge();
+    Ref<EnemyLaser> shot;
+    ASSERT_TRUE(battle.RunUntil([&] {
+      for (const Ref<EnemyLaser> laser : battle.Lasers()) {
+        const bool fromHerBow = Distance(laser->Position(), battle.Vozo->Vozo->Position()) < 0.01f;
+        if (fromHerBow && laser->laserstatus == EnemyLaser::LaserStatus::ShotWait) shot = laser;
+      }
+      return static_cast<bool>(shot);
+    }));
+    const uint64_t fired = Clock::Current().Frame;
+    uint64_t beam = 0;
+    uint64_t bow = 0;
+    ASSERT_TRUE(battle.RunUntil(
+        [&] {
+          const uint64_t frame = Clock::Current().Frame;
+          if (beam == 0 && shot->laserstatus == EnemyLaser::LaserStatus::Shooting) beam = frame;
+          if (bow == 0 && !battle.Vozo->Body.Chargeng) bow = frame;
+          return beam != 0 && bow != 0;
+        },
+        charge + 1));
+    EXPECT_EQ(beam - fired, std::lround(charge * 60));
+    EXPECT_EQ(bow, beam);
+  }
+  EXPECT_THAT(battle.Faults, IsEmpty());
 }
 
 TEST(LastBattle, ZezaRaisesHerShieldsInACornerWhereverTheOpenerFindsHer) {

@@ -209,10 +209,10 @@ Routine Area1Boss::AttackPattern_6() {
 Routine Area1Boss::SweepClaws(float endHeight, TurretLaser left, TurretLaser right) {
   constexpr float kTimeLimit = 3;
   const float speed = IsEnraged() ? 3 : 1;
-  float elapsed = 0;
+  double elapsed = 0;
   for (bool over = false; !over;) {
     elapsed += Time::Delta();
-    over = Rig.BossParts[kLeftClaw]->Position().Y == endHeight || elapsed >= kTimeLimit;
+    over = Rig.BossParts[kLeftClaw]->Position().Y == endHeight || Time::HasElapsed(elapsed, kTimeLimit);
     for (const Part claw : {kLeftClaw, kRightClaw}) {
       float& height = Rig.PartsMoveTargetPos[claw].Y;
       height = MoveToward(height, endHeight, speed * Time::Delta());

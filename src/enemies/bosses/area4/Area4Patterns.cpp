@@ -68,8 +68,7 @@ void Area4Boss::AlignSpokes(const std::vector<TurretLaser>& spokes, Facing facin
 
 Routine Area4Boss::SweepSpokes(TurretGroup turrets, Facing facing, float seconds) const {
   const std::vector<TurretLaser> spokes = FireSpokes(turrets, facing, kHeldLaser);
-  while (seconds > 0) {
-    seconds -= Time::Delta();
+  for (double elapsed = 0; !Time::HasElapsed(elapsed, seconds); elapsed += Time::Delta()) {
     AlignSpokes(spokes, facing);
     co_await WaitFrame();
   }

@@ -93,18 +93,19 @@ Routine Area5Boss::MainShot1(MainShot shot) {
     lasers.push_back(Guns.FireLaser(Vozo, AimAtPlayer(Vozo) + fan.Offset(i), params));
   }
 
-  float chargeLeft = shot.SetChargeTime;
-  while (chargeLeft >= params.HomingTime) {
+  // Timed as the lasers are, so that they stop following as their aim lines turn white, and fire as she looses.
+  double charged = 0;
+  while (!Time::HasElapsed(charged, shot.SetChargeTime - params.HomingTime)) {
     for (int i = 0; i < fan.Count(); ++i) {
       lasers[i]->SetPosition(Vozo->Position());
       lasers[i]->SetAngle(AimAtPlayer(Vozo) + fan.Offset(i));
     }
-    chargeLeft -= Time::Delta();
+    charged += Time::Delta();
     co_await NextFrame();
   }
   SoundPool::Instance->PlaySound("ChargeMax", 0, 0.7f);
-  while (chargeLeft > 0) {
-    chargeLeft -= Time::Delta();
+  while (!Time::HasElapsed(charged, shot.SetChargeTime)) {
+    charged += Time::Delta();
     co_await NextFrame();
   }
 
