@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* kBadEndTitle = "Oblive\nContinue";
+
 /// Each pulse is higher than the last, and follows it sooner.
 constexpr int kPulses = 15;
 constexpr float kFirstPulseSeconds = 0.7f;
@@ -116,17 +118,26 @@ Routine Embrace(Ref<Follower> zeza, Ref<Object> body) {
 }  // namespace
 
 Routine EventManager::BadEndCoroutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // An ending that a fault cuts short still leads to its results, and home; the road home looks after itself.
+  bool finishing = false;
+  const OnFault finish([&finishing] {
+    if (!finishing) RunEnd::StartFinish(kBadEndTitle);
+  });
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
   SceneChangeEffect::Instance->ScreenFlash();
   SpawnEffect("Oblivex_Effect_Machine", MainManager::FindTag("MapObj_TimeLerpMachine")->Position());
   SoundPool::Instance->PlaySound("Oblivex_SE");
   co_await WaitTime(7);
-  co_await RunEnd::Finish("Oblive\nContinue");
+  finishing = true;
+  co_await RunEnd::Finish(kBadEndTitle);
 }
 
 Routine EventManager::TrueEndCoroutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // An ending that a fault cuts short still leads to the staff roll, and what it gives.
+  bool rolling = false;
+  const OnFault roll([this, &rolling] {
+    if (!rolling) Start(StaffRoll());
+  });
   MainManager::Instance->DropItemPoolReset();
   co_await WaitTime(3);
   Log::Debug("Oblivex True");
@@ -142,5 +153,6 @@ Routine EventManager::TrueEndCoroutine() {
 
   co_await SceneChangeEffect::Instance->Cover(true);
   co_await WaitTime(2);
+  rolling = true;
   Start(StaffRoll());
 }

@@ -42,4 +42,6 @@ class EventManager : public Component {
   // StaffRoll.cpp.
   Routine StaffRoll();
   Routine StaffRollEnd();
+  /// The roll has been seen, and later ones may be skipped.
+  static void CountTheStaffRoll();
 };

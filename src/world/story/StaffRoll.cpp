@@ -24,7 +24,11 @@ constexpr int kSettlingFrames = 5;
 }  // namespace
 
 Routine EventManager::StaffRoll() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // A roll that a fault cuts short still ends as a roll does: with its results, the DavoDidav bonus and its count.
+  bool ending = false;
+  const OnFault end([this, &ending] {
+    if (!ending) Start(StaffRollEnd());
+  });
   OnEndrollAdSkip = true;
   StaffRollSkip = false;
   BGMPool::Instance->AllBGMEnd(false, 0);
@@ -55,15 +59,22 @@ Routine EventManager::StaffRoll() {
 
   EndRollCanvas::SkipEnter = true;
   if (!StaffRollSkip) co_await WaitTime(5);
+  ending = true;
   Start(StaffRollEnd());
 }
 
 Routine EventManager::StaffRollEnd() {
+  // The roll has been seen, even if a fault keeps its results from the player.
+  const OnFault count(CountTheStaffRoll);
   BGMPool::Instance->AllBGMEnd(true, kMusicFadeRate);
   co_await RunEnd::Finish("GlimmerHaven");
 
   for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
+  CountTheStaffRoll();
+  ZoomCamera2D::Instance->QuickLook(PlayerBase::Instance->Self());
+}
+
+void EventManager::CountTheStaffRoll() {
   ConfigHolder::Instance->StaffrollReach = 1;
   ConfigHolder::Instance->ConfigSave();
-  ZoomCamera2D::Instance->QuickLook(PlayerBase::Instance->Self());
 }

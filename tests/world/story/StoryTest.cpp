@@ -199,12 +199,35 @@ TEST(StaffRoll, TheFirstCannotBeSkippedKeepsTimeWithItsMusicAndCountsOnceHome) {
   EXPECT_EQ(Prefs::GetInt("StaffrollReach"), 1);
 }
 
-TEST(StaffRoll, AFaultInTheRollGivesControlBack) {
-  TestGame game({.ContainsFaults = true});
-  ReachStaffRoll(game);
-  MainManager::FindTag("EndRollCameraEndPos")->Destroy();
-  EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
-  EXPECT_THAT(game.Faults, testing::Contains(testing::HasSubstr("(EventManager, a routine), which ended")));
+/// An ending or a staff roll that a fault cuts short still leads where it would have: the bad ending to its results,
+/// the true one to the staff roll, and the roll to its results, with its DavoDidav bonus and its count, and home.
+TEST(Endings, AFaultInAnEndingOrTheRollStillLeadsHome) {
+  enum class Broken { BadEnding, TrueEnding, Roll };
+  for (const Broken broken : {Broken::BadEnding, Broken::TrueEnding, Broken::Roll}) {
+    SCOPED_TRACE(static_cast<int>(broken));
+    TestGame game({.ContainsFaults = true});
+    if (broken == Broken::Roll) {
+      ReachStaffRoll(game);
+      MainManager::FindTag("EndRollCameraEndPos")->Destroy();
+    } else {
+      Arrive(game, broken == Broken::BadEnding ? kNoGreenGem : kEveryGem);
+      EarnOblivex(game);
+      MainManager::FindTag(broken == Broken::BadEnding ? "MapObj_TimeLerpMachine" : "Follower_Root")->Destroy();
+      FireFinalShot(game);
+    }
+    if (broken == Broken::TrueEnding) {
+      game.Await(
+          "the staff roll", [] { return EventManager::Instance->OnEndrollAdSkip; }, 20);
+    }
+    AwaitResults(game, broken == Broken::BadEnding ? "Oblive\nContinue" : "GlimmerHaven", 150);
+    CloseResults(game);
+    game.Hold(kCountButton);
+    game.Await("control", [] { return TestGame::HasControl() && !Time::IsStopped(); });
+    game.RunSeconds(1);
+    EXPECT_EQ(MainManager::Instance->FloorCount, 0);
+    EXPECT_EQ(Prefs::GetInt("StaffrollReach"), broken == Broken::BadEnding ? 0 : 1);
+    EXPECT_THAT(game.Faults, testing::Contains(testing::HasSubstr("(EventManager, a routine), which ended")));
+  }
 }
 
 TEST(StaffRoll, LaterOnesAreSkippedByThreeHoldTimesOfPressing) {
