@@ -371,6 +371,26 @@ TEST(Area2Boss, ArmsItsRedTurretsOneByOneAndFiresThemAllTogether) {
   for (const auto& [laser, frame] : fired) EXPECT_EQ(frame, armed + 270);
 }
 
+TEST(Area4Boss, SweepsEachSetOfSpokesForThreeSecondsToTheFrame) {
+  BossArena arena(4, Visit::Training);
+  arena.AwaitBattle();
+  arena.StartPattern(4);
+  // Each sweep fires its own spokes as the last one's fade.
+  std::vector<uint64_t> fired;
+  bool aiming = false;
+  for (int frame = 0; frame < 1200 && fired.size() < 4; ++frame) {
+    arena.Run();
+    const bool aimingNow = std::ranges::any_of(arena.Lasers(), [](const Ref<EnemyLaser>& laser) {
+      return laser->laserstatus == EnemyLaser::LaserStatus::ShotWait;
+    });
+    if (aimingNow && !aiming) fired.push_back(Clock::Current().Frame);
+    aiming = aimingNow;
+  }
+  ASSERT_EQ(fired.size(), 4u);
+  const std::vector<uint64_t> sweeps{fired[1] - fired[0], fired[2] - fired[1], fired[3] - fired[2]};
+  EXPECT_THAT(sweeps, ElementsAre(180, 180, 180));
+}
+
 TEST(Area4Boss, OpensAndClosesItsRingLosesItsWallAndThenTheRing) {
   struct Stance {
     float Radius;
