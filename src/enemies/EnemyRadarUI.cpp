@@ -77,7 +77,9 @@ void SpreadOnLoop(std::vector<float>& places, float length, float spacing) {
     float Sum;
     float Start(float gap) const { return Sum / static_cast<float>(Count) - gap * static_cast<float>(Count - 1) / 2; }
   };
-  std::vector<Crowd> crowds;
+  // Kept from one call to the next, so that a frame needs no new memory.
+  thread_local std::vector<Crowd> crowds;
+  crowds.clear();
   for (size_t i = 0; i < count; ++i) {
     crowds.push_back({i, 1, places[i]});
     while (crowds.size() > 1) {
@@ -94,6 +96,8 @@ void SpreadOnLoop(std::vector<float>& places, float length, float spacing) {
       places[crowd.First + i] = crowd.Start(spacing) + spacing * static_cast<float>(i);
     }
   }
+  // Back in the order in which they came, so that each place stays with its arrow.
+  std::rotate(places.begin(), places.end() - static_cast<std::ptrdiff_t>(cut), places.end());
 }
 
 }  // namespace

@@ -209,8 +209,10 @@ TEST(EnemyRadar, ArrowsStandJustInsideTheScreensEdgeAndBelowTheCounters) {
 TEST(EnemyRadar, ArrowsTowardEnemiesThatLieOneWayStandSideBySide) {
   EnemyArena game;
   const EnemyRadarUI& radar = *EnemyRadarUI::Instance;
-  // Pairs that lie one way, some of them round a corner of the frame, and one alone.
-  const std::vector<Vec2> places{{-30, 0}, {-30, 0.2f}, {-30, -0.2f}, {30, 30}, {30, 29.5f}, {0.5f, -30}};
+  // Pairs that lie one way, some of them round a corner of the frame, two of them round the lower left one, where the
+  // walk round the frame begins, and one alone.
+  const std::vector<Vec2> places{{-30, 0},    {-30, 0.2f}, {-30, -0.2f}, {30, 30},
+                                 {30, 29.5f}, {-15, -30},  {-16, -30},   {0.5f, -30}};
   std::vector<Ref<EnemyBase>> enemies;
   for (const Vec2 place : places) enemies.push_back(game.Place(kBloom, place));
   game.Run(2);
@@ -229,10 +231,26 @@ TEST(EnemyRadar, ArrowsTowardEnemiesThatLieOneWayStandSideBySide) {
     for (const Vec2 other : middles) EXPECT_GE(Distance(at, other), 32) << at.X << ", " << at.Y;
     middles.push_back(at);
   }
-  // Each still points at its own enemy.
+  // Each still points at its own enemy, and stands nearer to where its own turn meets the frame than to where any
+  // other's does.
+  const auto meets = [&](Vec2 way) {
+    const Vec2 middle = screen / 2;
+    const float across = way.X > 0 ? (frame.Max.X - middle.X) / way.X : (frame.Min.X - middle.X) / way.X;
+    const float along = way.Y > 0 ? (frame.Max.Y - middle.Y) / way.Y : (frame.Min.Y - middle.Y) / way.Y;
+    return middle + way * std::min(across, along);
+  };
+  std::vector<Vec2> meetings;
+  for (const Ref<EnemyBase>& enemy : enemies) {
+    meetings.push_back(meets((enemy->Position() - ZoomCamera2D::Instance->Position()).Normalized()));
+  }
   for (size_t slot = 0; slot < enemies.size(); ++slot) {
     const Vec2 way = (enemies[slot]->Position() - ZoomCamera2D::Instance->Position()).Normalized();
     EXPECT_GT(Dot(radar.Self().Children()[slot]->Up(), way), 0.99f) << slot;
+    const float own = Distance(middles[slot], meetings[slot]);
+    for (size_t other = 0; other < enemies.size(); ++other) {
+      if (meetings[other] == meetings[slot]) continue;
+      EXPECT_LT(own, Distance(middles[slot], meetings[other])) << slot << " against " << other;
+    }
   }
 }
 
