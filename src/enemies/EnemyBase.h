@@ -161,8 +161,14 @@ class EnemyBase : public Component {
   bool Owns(Ref<EnemyLaser> laser) const;
 
   // A boss's intro and defeat: bosses/BossLifecycle.cpp.
+  /// The steps of a boss's entrance, in their order.
+  enum class Entrance { Waiting, Woken, Shown, Ready, Fighting };
   Routine BossStartWaiting();
   Routine LastSet();
+  /// Takes the entrance on to `step`, through each step before it that is yet to be taken.
+  void EnterUpTo(Entrance step);
+  /// Takes the rest of the entrance at once, so that an entrance that a fault cuts short still leads to the fight.
+  void FinishEntrance();
   Routine BossDestroy();
   Routine EndTraining();
   Routine YieldOblivex();
@@ -174,6 +180,8 @@ class EnemyBase : public Component {
   /// Unlocks the floor's teleporter, the way on once the boss has fallen.
   void OpenTheWayOn();
   void ActionStart();
+
+  Entrance EntranceReached = Entrance::Waiting;
 
   /// What the fall has paid so far.
   int SpoilsThrown = 0;

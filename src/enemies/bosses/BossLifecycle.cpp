@@ -21,6 +21,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/routines/OnFault.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Scene.h"
 #include "player/PlayerBase.h"
 #include "ui/MainUI.h"
@@ -75,7 +76,8 @@ void AwardGem(Vec2 position) {
 void EnemyBase::ActionStart() { HandControl(true); }
 
 Routine EnemyBase::BossStartWaiting() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  // An entrance that a fault cuts short still leads to the fight, so that the boss does not stand idle for good.
+  const OnFault finish([this] { BossTestMode ? MainManager::ReturnControl() : FinishEntrance(); });
   if (!BossTeleporter) BossTeleporter = AccsessObject::FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
   co_await EndOfFrame();
@@ -100,37 +102,28 @@ Routine EnemyBase::BossStartWaiting() {
   }
   co_await WaitTime(3);
 
-  Self().Send("WaitMotion1");
+  EnterUpTo(Entrance::Woken);
   co_await WaitTime(2);
   ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
   co_await WaitTime(1);
 
-  RecordEncounter();
-  if (!isLast) {
-    BGMPool::Instance->AllBGMEnd(false, 0);
-    BGMPool::Instance->BGMStart("BossMain", 0, false, 0, "BossIntro");
-    BossGage::Instance->UI_Pop(BossLifeGage, true);
-  }
   // The last boss's gauge pops in on a beat of her music, which may be yet to come.
-  while (!BossGage::Instance->HasPoppedIn()) co_await EndOfFrame();
+  if (!isLast) EnterUpTo(Entrance::Shown);
+  while (!BossGage::Instance->HasPoppedIn() && EntranceReached < Entrance::Fighting) co_await EndOfFrame();
   co_await WaitTime(1.5f);
 
-  Self().Send("ReadyMotion");
+  EnterUpTo(Entrance::Ready);
   co_await WaitTime(1.5f);
-  if (isLast) co_return;
-
-  Self().Send("BattleStart");
-  if (!MainManager::Instance->BossTrainingMode) RunBossClock(true);
-  ActionStart();
+  if (!isLast) EnterUpTo(Entrance::Fighting);
 }
 
 Routine EnemyBase::LastSet() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  const OnFault finish([this] { FinishEntrance(); });
   const auto musicTime = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
 
   Rumble();
   while (musicTime() < kGaugeCue) co_await NextFrame();
-  BossGage::Instance->UI_Pop(BossLifeGage, false);
+  EnterUpTo(Entrance::Shown);
 
   while (musicTime() < kFlashCue) co_await NextFrame();
   ScreenEffectManager::Instance->ScreenEffect_Basic(0.03f, kWhite);
@@ -140,9 +133,46 @@ Routine EnemyBase::LastSet() {
   co_await NextFrame();
   Rumble();
   SceneChangeEffect::Instance->ScreenFlash();
-  ActionStart();
-  Self().Send("BattleStart");
-  RunBossClock(true);
+  EnterUpTo(Entrance::Fighting);
+}
+
+void EnemyBase::EnterUpTo(Entrance step) {
+  const bool isLast = bosstype == BossType::Vozo;
+  while (EntranceReached < step) {
+    EntranceReached = static_cast<Entrance>(static_cast<int>(EntranceReached) + 1);
+    switch (EntranceReached) {
+      case Entrance::Waiting:
+        break;
+      case Entrance::Woken:
+        Self().Send("WaitMotion1");
+        break;
+      case Entrance::Shown:
+        RecordEncounter();
+        if (!isLast) {
+          BGMPool::Instance->AllBGMEnd(false, 0);
+          BGMPool::Instance->BGMStart("BossMain", 0, false, 0, "BossIntro");
+        }
+        BossGage::Instance->UI_Pop(BossLifeGage, !isLast);
+        break;
+      case Entrance::Ready:
+        Self().Send("ReadyMotion");
+        break;
+      case Entrance::Fighting:
+        ActionStart();
+        Self().Send("BattleStart");
+        if (isLast || !MainManager::Instance->BossTrainingMode) RunBossClock(true);
+        break;
+    }
+  }
+}
+
+void EnemyBase::FinishEntrance() {
+  ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Wide;
+  // Step by step, so that a step that fails again keeps none after it from being taken.
+  while (EntranceReached < Entrance::Fighting) {
+    const auto next = static_cast<Entrance>(static_cast<int>(EntranceReached) + 1);
+    Faults::Current().Guard(*this, "the rest of its entrance", [this, next] { EnterUpTo(next); });
+  }
 }
 
 Routine EnemyBase::BossDestroy() {

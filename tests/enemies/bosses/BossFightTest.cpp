@@ -169,9 +169,10 @@ TEST(BossLifecycle, TheTestStartSkipsTheIntroAndItsMessages) {
   EXPECT_EQ(arena.Logged("WaitMotion1") + arena.PatternsChosen(), 0);
 }
 
-/// In a player's game a fault ends only the routine that meets it: the boss stands idle, and the archer is the
-/// player's again. The gauge pops in during every intro, and the boss's parts are put away as its spoils burst out.
-TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
+/// In a player's game a fault ends only the routine that meets it: an entrance cut short goes straight into the fight,
+/// and the archer is the player's again. The gauge pops in during every intro, and the boss's parts are put away as its
+/// spoils burst out.
+TEST(BossLifecycle, AFaultInTheIntroStartsTheFightAndOneInTheDefeatGivesControlBack) {
   struct Case {
     int Area;
     bool InTheDefeat;
@@ -194,8 +195,11 @@ TEST(BossLifecycle, AFaultInTheIntroOrTheDefeatGivesControlBack) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
     EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr(Concat("(EnemyBase, ", routine, "), which ended"))));
-    // After a fall, the way on is open, so that the run goes on.
+    // After a fall, the way on is open, so that the run goes on; after an entrance, the fight begins.
     EXPECT_EQ((inTheDefeat ? teleporter : arena.Boss->BossTeleporter)->UsedObject, !inTheDefeat);
+    if (!inTheDefeat) {
+      EXPECT_TRUE(arena.RunUntil([&] { return arena.PatternsChosen() > 0; }, 10));
+    }
   }
 }
 
