@@ -49,8 +49,17 @@ class PhaseFight : public BossArena {
 
   /// All of a frame that comes before the driver.
   void Play() {
-    Platform.Frame(Clock::kStep, [this] { Platform.Compose(Picture); });
+    Platform.Frame(Clock::kStep, [this] { Composing = MillisecondsOf([this] { Platform.Compose(Picture); }); });
   }
+
+  /// Composes a refresh halfway to the last frame, as a display faster than sixty hertz shows, and returns its
+  /// milliseconds.
+  double ComposeBetween() {
+    return MillisecondsOf([this] { Platform.Compose(Picture, 0.5f); });
+  }
+
+  /// The milliseconds that the last frame took to compose its picture.
+  double Composing = 0;
 
   int SpritesInView() const {
     size_t sprites = 0;
@@ -92,6 +101,10 @@ Stretch FindBusiestStretch() {
 
 struct FrameCosts {
   std::vector<double> LogicMilliseconds;
+
+  /// For each sprite in view.
+  std::vector<double> ComposingNanoseconds;
+  std::vector<double> BetweenNanoseconds;
   std::vector<double> WholeMilliseconds;
   uint64_t Allocations = 0;
   int MostDrawCalls = 0;
@@ -110,6 +123,9 @@ FrameCosts Replay(const Stretch& stretch, bool fullQuality) {
     if (frame < -kWarmUpFrames) continue;
     const double drawing = MillisecondsOf([&] { display.Draw(fight.Picture); });
     if (frame < 0) continue;
+    const double sprites = std::max(1, fight.SpritesInView());
+    costs.ComposingNanoseconds.push_back(fight.Composing * 1e6 / sprites);
+    costs.BetweenNanoseconds.push_back(fight.ComposeBetween() * 1e6 / sprites);
     costs.LogicMilliseconds.push_back(logic);
     costs.WholeMilliseconds.push_back(logic + drawing);
     costs.Allocations += allocations;
@@ -130,6 +146,8 @@ void MeasureBossFight(Effort effort) {
   PrintFigure("draw-calls", full.MostDrawCalls);
   PrintFigure("allocations-per-frame", static_cast<double>(full.Allocations) / stretch.Frames, 2);
   PrintFigure("logic-share", Median(full.LogicMilliseconds) / 1000 / Clock::kStep, 3);
+  PrintFigure("compose-ns-per-sprite", Median(full.ComposingNanoseconds));
+  PrintFigure("between-ns-per-sprite", Median(full.BetweenNanoseconds));
   PrintFigure("frame-ms-full", Median(full.WholeMilliseconds), 1);
   PrintFigure("frame-ms-light", Median(Replay(stretch, false).WholeMilliseconds), 1);
 }

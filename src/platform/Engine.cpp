@@ -95,8 +95,14 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
 
 void Engine::Compose(RenderFrame& frame, float shown) {
   Own->Clocks.Shown = shown;
-  Own->Visuals.Compose(frame);
-  Own->Canvases.Draw(frame.Overlay);
+  // Nothing in the overlay changes between two frames, so a refresh between them keeps it as it is.
+  const uint64_t now = Own->Clocks.Frame;
+  const bool overlay = frame.OverlayFrame != now || frame.ScreenSize != Screen::Size();
+  Own->Visuals.Compose(frame, overlay);
+  if (overlay) {
+    Own->Canvases.Draw(frame.Overlay);
+    frame.OverlayFrame = now;
+  }
   Own->Sprites.ListLoaded(frame.Held);
   Own->Sprites.ListExpected(frame.Expected);
 }

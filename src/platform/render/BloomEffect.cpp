@@ -6,7 +6,4 @@ constexpr RenderFrame::Bloom kGlow{.Threshold = 0.8f, .Intensity = 0.7f};
 
 }  // namespace
 
-void BloomEffect::ApplyTo(RenderFrame& frame) const {
-  frame.Glow = kGlow;
-  PostEffect::ApplyTo(frame);
-}
+void BloomEffect::ApplyTo(RenderFrame& frame) const { frame.Glow = kGlow; }

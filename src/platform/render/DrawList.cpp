@@ -1,14 +1,21 @@
 #include "platform/render/DrawList.h"
 
+#include <limits>
+
 namespace {
 
 /// A quad looks for an earlier batch of its texture only while there are this few quads to pass under.
 constexpr size_t kMostQuadsPassed = 96;
 
+/// Grows into the bounds of whatever it is made to include. A coordinate that is not a number is left out.
+constexpr float kFar = std::numeric_limits<float>::infinity();
+constexpr Rect kNowhere{{kFar, kFar}, {-kFar, -kFar}};
+
 /// Eight corners, and one more for each edge of the rectangle that cuts them.
 constexpr size_t kMostPolygonCorners = 12;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lrint(channel * 255)); }
+/// Rounds half to even, as `lrint` does, but WebAssembly has an instruction for it.
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::rint(channel * 255)); }
 
 /// A vertex that still lacks its position and texel.
 DrawList::Vertex Painted(const Paint& paint, bool solid) {
@@ -111,33 +118,39 @@ DrawList::Vertex DrawList::Corner(const Sprite* sprite, Vec2 position, Vec2 frac
 void DrawList::Clear() {
   Runs.clear();
   AllQuads.clear();
+  AllBounds.clear();
   CurrentClip.reset();
 }
 
 void DrawList::Add(const Texture* texture, const Quad& quad) {
-  const size_t number = BatchFor(texture, quad);
+  const Rect bounds = BoundsOf(quad);
+  const size_t number = BatchFor(texture, bounds);
   Batch& batch = Runs[number];
   if (texture) batch.Source = texture;
+  batch.Bounds = batch.Bounds.Including(bounds.Min).Including(bounds.Max);
   // Those that it slips under are few, and move up by one.
-  AllQuads.insert(AllQuads.begin() + static_cast<std::ptrdiff_t>(batch.First + batch.Count), quad);
+  const auto place = static_cast<std::ptrdiff_t>(batch.First + batch.Count);
+  AllQuads.insert(AllQuads.begin() + place, quad);
+  AllBounds.insert(AllBounds.begin() + place, bounds);
   ++batch.Count;
   for (size_t later = number + 1; later < Runs.size(); ++later) ++Runs[later].First;
 }
 
-size_t DrawList::BatchFor(const Texture* texture, const Quad& quad) {
+size_t DrawList::BatchFor(const Texture* texture, const Rect& bounds) {
   // A quad may slip under later batches that it does not touch, so rows of icons and labels take two calls in all.
   size_t passed = 0;
   for (size_t i = Runs.size(); i-- > 0;) {
     const Batch& batch = Runs[i];
     if (batch.Clip == CurrentClip && (batch.Source == texture || !batch.Source || !texture)) return i;
     passed += batch.Count;
-    if (passed > kMostQuadsPassed || Touches(batch, BoundsOf(quad))) break;
+    if (passed > kMostQuadsPassed || Touches(batch, bounds)) break;
   }
-  Runs.push_back({.Clip = CurrentClip, .First = AllQuads.size()});
+  Runs.push_back({.Clip = CurrentClip, .First = AllQuads.size(), .Bounds = kNowhere});
   return Runs.size() - 1;
 }
 
 bool DrawList::Touches(const Batch& batch, const Rect& bounds) const {
-  const auto quads = QuadsOf(batch);
-  return std::any_of(quads.begin(), quads.end(), [&](const Quad& quad) { return BoundsOf(quad).Overlaps(bounds); });
+  if (!batch.Bounds.Overlaps(bounds)) return false;
+  const auto quads = std::span(AllBounds).subspan(batch.First, batch.Count);
+  return std::any_of(quads.begin(), quads.end(), [&](const Rect& quad) { return quad.Overlaps(bounds); });
 }

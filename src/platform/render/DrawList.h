@@ -44,6 +44,9 @@ class DrawList {
     /// Its part of `Quads()`.
     size_t First = 0;
     size_t Count = 0;
+
+    /// Around all of its quads.
+    Rect Bounds;
   };
 
   /// Stretches `part` of a sprite (in fractions, from its lower left) over `area`, which `transform` then places.
@@ -78,10 +81,13 @@ class DrawList {
 
  private:
   void Add(const Texture* texture, const Quad& quad);
-  size_t BatchFor(const Texture* texture, const Quad& quad);
+  size_t BatchFor(const Texture* texture, const Rect& bounds);
   bool Touches(const Batch& batch, const Rect& bounds) const;
 
   std::vector<Batch> Runs;
   std::vector<Quad> AllQuads;
+
+  /// Around each of `AllQuads`.
+  std::vector<Rect> AllBounds;
   std::optional<Rect> CurrentClip;
 };

@@ -51,6 +51,7 @@ class Drawable : public Component {
   static inline uint64_t Births = 0;
   uint64_t Birth = ++Births;
 
-  /// Where it stands in the render world's list.
+  /// Where it stands in the render world's lists.
   size_t ListPlace = 0;
+  size_t SortPlace = 0;
 };

@@ -16,19 +16,24 @@ constexpr Color kShade{0.01f, 0.01f, 0.04f, 0.55f};
 
 }  // namespace
 
-void PostEffect::ApplyTo(RenderFrame& frame) const {
-  const auto corner = [&](int ring, int sector) {
-    const float depth = static_cast<float>(ring) / kRings;
-    const Vec2 offset = Heading(360.0f * (sector % kSectors) / kSectors) * Lerp(kClearRadius, kOuterRadius, depth);
-    const Vec2 position = frame.Viewport.Centre() + offset * frame.Viewport.Size() / 2;
-    return DrawList::Corner(nullptr, position, {}, {kShade.WithAlpha(kShade.A * depth * depth)});
-  };
-  for (int ring = 0; ring < kRings; ++ring) {
-    for (int sector = 0; sector < kSectors; ++sector) {
-      frame.Overlay.AddQuad(nullptr, {corner(ring, sector), corner(ring + 1, sector), corner(ring + 1, sector + 1),
-                                      corner(ring, sector + 1)});
+void PostEffect::Darken(const Rect& viewport, DrawList& overlay) const {
+  if (Shade.empty() || viewport != ShadeViewport) {
+    const auto corner = [&](int ring, int sector) {
+      const float depth = static_cast<float>(ring) / kRings;
+      const Vec2 offset = Heading(360.0f * (sector % kSectors) / kSectors) * Lerp(kClearRadius, kOuterRadius, depth);
+      const Vec2 position = viewport.Centre() + offset * viewport.Size() / 2;
+      return DrawList::Corner(nullptr, position, {}, {kShade.WithAlpha(kShade.A * depth * depth)});
+    };
+    Shade.clear();
+    for (int ring = 0; ring < kRings; ++ring) {
+      for (int sector = 0; sector < kSectors; ++sector) {
+        Shade.push_back(
+            {corner(ring, sector), corner(ring + 1, sector), corner(ring + 1, sector + 1), corner(ring, sector + 1)});
+      }
     }
+    ShadeViewport = viewport;
   }
+  for (const DrawList::Quad& quad : Shade) overlay.AddQuad(nullptr, quad);
 }
 
 void PostEffect::OnEnable() { RenderWorld::Current().Effects.push_back(this); }

@@ -35,6 +35,9 @@ struct RenderFrame {
   /// In screen pixels and untouched by the glow: the vignette, then the interface.
   DrawList Overlay;
 
+  /// The frame of the game whose interface `Overlay` shows.
+  std::optional<uint64_t> OverlayFrame;
+
   /// The baked textures that the game holds, seen or not: what later frames may show.
   std::vector<const Texture*> Held;
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderWorld.h"
 
-#include <tuple>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/input/Input.h"
 #include "platform/render/BloomEffect.h"
@@ -14,6 +15,13 @@
 #include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 
+namespace {
+
+/// Newcomers and empty places that may wait for the next sort.
+constexpr size_t kMostUnsorted = 256;
+
+}  // namespace
+
 void RenderWorld::RegisterComponents(ComponentRegistry& registry) {
   registry.Add<BloomEffect, Camera, LineRenderer, ParticleSystem, ScrollingLayer, SpriteMesh, SpriteRenderer,
                VignetteEffect>();
@@ -22,12 +30,17 @@ void RenderWorld::RegisterComponents(ComponentRegistry& registry) {
 void RenderWorld::Add(Drawable& drawable) {
   drawable.ListPlace = Drawables.size();
   Drawables.push_back(&drawable);
+  // A game with no screen never draws, and must not gather the places of those that come and go.
+  if (Sorted.size() >= 2 * Drawables.size() + kMostUnsorted) Sort();
+  drawable.SortPlace = Sorted.size();
+  Sorted.push_back({.Birth = drawable.Birth, .Item = &drawable});
 }
 
 void RenderWorld::Remove(Drawable& drawable) {
   Drawables.back()->ListPlace = drawable.ListPlace;
   Drawables[drawable.ListPlace] = Drawables.back();
   Drawables.pop_back();
+  Sorted[drawable.SortPlace].Item = nullptr;
 }
 
 void RenderWorld::AdvanceParticles(float seconds) {
@@ -50,12 +63,12 @@ void RenderWorld::ReportVisibility() {
   }
 }
 
-void RenderWorld::Compose(RenderFrame& frame) {
+void RenderWorld::Compose(RenderFrame& frame, bool overlay) {
   frame.ScreenSize = Screen::Size();
   frame.Layers.clear();
   frame.World.Clear();
   frame.Glow.reset();
-  frame.Overlay.Clear();
+  if (overlay) frame.Overlay.Clear();
 
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
@@ -63,7 +76,9 @@ void RenderWorld::Compose(RenderFrame& frame) {
   frame.View = camera->DrawnView();
   ComposeLayers(frame);
   ComposeDrawables(frame);
-  if (!Effects.empty()) Effects.back()->ApplyTo(frame);
+  if (Effects.empty()) return;
+  Effects.back()->ApplyTo(frame);
+  if (overlay) Effects.back()->Darken(frame.Viewport, frame.Overlay);
 }
 
 void RenderWorld::ComposeLayers(RenderFrame& frame) {
@@ -74,13 +89,35 @@ void RenderWorld::ComposeLayers(RenderFrame& frame) {
 }
 
 void RenderWorld::ComposeDrawables(RenderFrame& frame) {
-  Queue.clear();
-  for (const Drawable* item : Drawables) {
-    if (item->MayShowIn(frame.View)) Queue.push_back({item->SortingLayer.Index, item->Order, item->Birth, item});
-  }
-  std::sort(Queue.begin(), Queue.end(), [](const Queued& a, const Queued& b) {
-    return std::tie(a.Layer, a.Order, a.Birth) < std::tie(b.Layer, b.Order, b.Birth);
-  });
+  Sort();
   const WorldView view{frame.View, frame.View.Size().Y / frame.Viewport.Size().Y};
-  for (const Queued& queued : Queue) queued.Item->Draw(frame.World, view);
+  for (const Queued& queued : Sorted) {
+    if (queued.Item->MayShowIn(view.Area)) queued.Item->Draw(frame.World, view);
+  }
+}
+
+void RenderWorld::Sort() {
+  Moved.clear();
+  size_t kept = 0;
+  for (size_t place = 0; place < Sorted.size(); ++place) {
+    Queued queued = Sorted[place];
+    if (!queued.Item) continue;
+    const int layer = queued.Item->SortingLayer.Index;
+    const int order = queued.Item->Order;
+    if (place < SortedCount && layer == queued.Layer && order == queued.Order) {
+      Sorted[kept++] = queued;
+    } else {
+      queued.Layer = layer;
+      queued.Order = order;
+      Moved.push_back(queued);
+    }
+  }
+  if (kept == Sorted.size()) return;
+  Sorted.resize(kept);
+  std::sort(Moved.begin(), Moved.end());
+  Merged.clear();
+  std::merge(Sorted.begin(), Sorted.end(), Moved.begin(), Moved.end(), std::back_inserter(Merged));
+  std::swap(Sorted, Merged);
+  SortedCount = Sorted.size();
+  for (size_t place = 0; place < Sorted.size(); ++place) Sorted[place].Item->SortPlace = place;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "platform/Service.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/RenderFrame.h"
@@ -28,8 +30,8 @@ class RenderWorld : public Service<RenderWorld> {
   void AdvanceParticles(float seconds);
   void ReportVisibility();
 
-  /// Starts `frame` afresh with the world as the main camera sees it.
-  void Compose(RenderFrame& frame);
+  /// Starts `frame` afresh with the world as the main camera sees it, and with `overlay` its overlay too.
+  void Compose(RenderFrame& frame, bool overlay = true);
 
  private:
   /// What drawables are sorted by, kept beside them so that sorting stays in the cache.
@@ -37,15 +39,30 @@ class RenderWorld : public Service<RenderWorld> {
     int Layer;
     int Order;
     uint64_t Birth;
-    const Drawable* Item;
+
+    /// Null once it is removed.
+    Drawable* Item;
+
+    friend bool operator<(const Queued& a, const Queued& b) {
+      return std::tie(a.Layer, a.Order, a.Birth) < std::tie(b.Layer, b.Order, b.Birth);
+    }
   };
 
   void ComposeLayers(RenderFrame& frame);
   void ComposeDrawables(RenderFrame& frame);
 
+  /// Brings `Sorted` up to date. Few change their place from one frame to the next, so only those are sorted, and
+  /// merged in with the rest.
+  void Sort();
+
   std::vector<Drawable*> Drawables;
+
+  /// All in drawing order up to `SortedCount`, and those added since after it.
+  std::vector<Queued> Sorted;
+  size_t SortedCount = 0;
 
   /// Kept between frames only for their memory.
   std::vector<Ref<Drawable>> Changed;
-  std::vector<Queued> Queue;
+  std::vector<Queued> Moved;
+  std::vector<Queued> Merged;
 };

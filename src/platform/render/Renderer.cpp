@@ -12,6 +12,8 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer() : Gl(std::make_unique<Passes>()) {
+  // The passes bind no texture as they are made, and a context lost and found has none bound.
+  ForgetBindings();
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glClearColor(0, 0, 0, 1);

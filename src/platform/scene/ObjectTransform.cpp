@@ -91,7 +91,9 @@ Object::Pose Object::DrawnPose() const {
   const bool snapped = MovedInFrame == clock.Frame && Snapped;
   const auto from = [&](const Pose& before, float blend) {
     if (snapped || IsJump(before.Position)) return Local;
-    return Pose{Lerp(before.Position, Local.Position, blend), LerpAngle(before.Angle, Local.Angle, blend)};
+    // Most things that move do not turn, and the turn costs the most.
+    const float angle = before.Angle == Local.Angle ? Local.Angle : LerpAngle(before.Angle, Local.Angle, blend);
+    return Pose{Lerp(before.Position, Local.Position, blend), angle};
   };
   if (clock.IsSlowMotion() && MovedInStep != 0 && MovedInStep == clock.PhysicsSteps) {
     return from(BeforeStep, clock.StepBlend());

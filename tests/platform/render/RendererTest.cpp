@@ -54,6 +54,24 @@ TEST_F(RendererTest, DrawsByLayerThenOrderThenAge) {
   EXPECT_THAT(At(100, 100), Shows(255, 0, 0));
 }
 
+TEST_F(RendererTest, KeepsTrackOfThoseThatComeAndGoWhileNothingIsDrawn) {
+  Open();
+  const Ref<SpriteMesh> red = AddSquare({}, 1, kRed);
+  const Ref<SpriteMesh> white = AddSquare({}, 1, kWhite);
+  // Enough to make the render world give up the places that they leave before it draws again.
+  for (int i = 0; i < 1000; ++i) {
+    red->SetEnabled(false);
+    red->SetEnabled(true);
+  }
+  EXPECT_THAT(At(100, 100), Shows(255, 255, 255));
+  white->SetEnabled(false);
+  EXPECT_THAT(At(100, 100), Shows(255, 0, 0));
+  red->SetEnabled(false);
+  EXPECT_THAT(At(100, 100), Shows(0, 0, 0));
+  white->SetEnabled(true);
+  EXPECT_THAT(At(100, 100), Shows(255, 255, 255));
+}
+
 TEST_F(RendererTest, BlendsAndAddsInOneCallAndSaturatesColours) {
   Open();
   AddSquare({}, 2, {255, 0, 0, 1});

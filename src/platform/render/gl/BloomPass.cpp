@@ -1,5 +1,7 @@
 #include "platform/render/gl/BloomPass.h"
 
+#include <utility>
+
 namespace {
 
 /// The glow has as many texels on any screen, so it looks the same and costs the same: a quarter of 720 x 1280 a side.
@@ -63,15 +65,18 @@ void BloomPass::Capture(Vec2 screenSize) {
 
 int BloomPass::Present(const RenderFrame::Bloom& bloom) {
   BrightProgram.Use();
-  glUniform2f(BrightStepUniform, 1 / Glow.Size.X, 1 / Glow.Size.Y);
-  glUniform1f(ThresholdUniform, bloom.Threshold);
+  // A program keeps its uniforms, which seldom change.
+  if (std::exchange(BrightStep, Glow.Size) != Glow.Size) {
+    glUniform2f(BrightStepUniform, 1 / Glow.Size.X, 1 / Glow.Size.Y);
+  }
+  if (std::exchange(Threshold, bloom.Threshold) != bloom.Threshold) glUniform1f(ThresholdUniform, bloom.Threshold);
   Glow.DrawFrom(World);
 
   Blur(Glow, HalfBlurred, {1, 0});
   Blur(HalfBlurred, Glow, {0, 1});
 
   ComposeProgram.Use();
-  glUniform1f(IntensityUniform, bloom.Intensity);
+  if (std::exchange(Intensity, bloom.Intensity) != bloom.Intensity) glUniform1f(IntensityUniform, bloom.Intensity);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SetViewport({{}, World.Size});
   BindTexture(0, World.Image);

@@ -34,6 +34,11 @@ class BloomPass {
   GLint ThresholdUniform = BrightProgram.Uniform("uThreshold");
   GLint BlurStepUniform = BlurProgram.Uniform("uStep");
   GLint IntensityUniform = ComposeProgram.Uniform("uIntensity");
+
+  /// What the uniforms hold.
+  Vec2 BrightStep;
+  std::optional<float> Threshold;
+  std::optional<float> Intensity;
   Target World;
   Target Glow;
   Target HalfBlurred;

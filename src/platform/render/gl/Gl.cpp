@@ -1,5 +1,6 @@
 #include "platform/render/gl/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,17 @@
 namespace {
 
 constexpr char kPreamble[] = "#version 300 es\nprecision highp float;\n";
+
+/// As many units as any pass uses.
+constexpr size_t kTextureUnits = 4;
+
+/// What the context has bound.
+struct Bindings {
+  int ActiveUnit = 0;
+  std::array<GLuint, kTextureUnits> Textures{};
+};
+
+Bindings bound;
 
 void Attach(GLuint program, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
@@ -55,8 +67,20 @@ void SetViewport(const Rect& pixels) {
 }
 
 void BindTexture(int unit, GLuint texture) {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  if (unit != bound.ActiveUnit) glActiveTexture(GL_TEXTURE0 + unit);
+  bound.ActiveUnit = unit;
+  GLuint& name = bound.Textures.at(unit);
+  if (name != texture) glBindTexture(GL_TEXTURE_2D, texture);
+  name = texture;
+}
+
+void ForgetBindings() { bound = {}; }
+
+void DeleteTextures(GLsizei count, const GLuint* textures) {
+  for (GLuint& name : bound.Textures) {
+    if (std::find(textures, textures + count, name) != textures + count) name = 0;
+  }
+  glDeleteTextures(count, textures);
 }
 
 void SetPixels(int width, int height, const void* pixels) {

@@ -21,9 +21,12 @@ class GlObject {
   GLuint Name = 0;
 };
 
+/// Deletes textures, and forgets that they were bound.
+void DeleteTextures(GLsizei count, const GLuint* textures);
+
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
-using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlTexture = GlObject<glGenTextures, DeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// A linked pair of shaders.
@@ -49,7 +52,12 @@ extern const char* const kCoverShader;
 void CoverViewport();
 
 void SetViewport(const Rect& pixels);
+
+/// Binds a texture to a unit, which is then the active one. A browser checks every call, so none is made in vain.
 void BindTexture(int unit, GLuint texture);
+
+/// For a new context, in which nothing is bound.
+void ForgetBindings();
 
 /// Fills the bound texture with RGBA rows; null leaves it blank.
 void SetPixels(int width, int height, const void* pixels);

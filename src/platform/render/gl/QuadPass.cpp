@@ -8,12 +8,12 @@ layout(location = 1) in vec2 aTexel;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec2 aFlashAndSolid;
 uniform vec4 uView;  // centre, half size
-uniform vec2 uTextureSize;
+uniform sampler2D uTexture;
 out vec2 vUv;
 out vec4 vTint;
 out vec2 vFlashAndSolid;
 void main() {
-  vUv = aTexel / uTextureSize;
+  vUv = aTexel / vec2(textureSize(uTexture, 0));
   vTint = aTint;
   vFlashAndSolid = aFlashAndSolid;
   gl_Position = vec4((aPosition - uView.xy) / uView.zw, 0.0, 1.0);
@@ -70,15 +70,16 @@ int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport)
   glBindVertexArray(Layout);
   UploadVertices(list);
 
+  // The scissor is off between passes.
+  std::optional<Rect> clip;
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Texture* source = batch.Source;
-    Textures.Bind(0, source);
-    glUniform2f(TextureSizeUniform, source ? source->Width() : 1, source ? source->Height() : 1);
-    SetClip(batch.Clip, view, viewport);
+    Textures.Bind(0, batch.Source);
+    if (batch.Clip != clip) SetClip(batch.Clip, view, viewport);
+    clip = batch.Clip;
     glDrawElements(GL_TRIANGLES, batch.Count * kQuadIndices.size(), GL_UNSIGNED_INT,
                    Offset(batch.First * sizeof(kQuadIndices)));
   }
-  glDisable(GL_SCISSOR_TEST);
+  if (clip) glDisable(GL_SCISSOR_TEST);
   return static_cast<int>(list.Batches().size());
 }
 

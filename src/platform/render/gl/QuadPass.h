@@ -18,7 +18,6 @@ class QuadPass {
   TextureCache& Textures;
   GlProgram Program;
   GLint ViewUniform = Program.Uniform("uView");
-  GLint TextureSizeUniform = Program.Uniform("uTextureSize");
   GlVertexArray Layout;
   GlBuffer Vertices;
   GlBuffer Indices;
