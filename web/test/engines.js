@@ -249,6 +249,8 @@ class WebKitTab {
     } else {
       await window.setRect(this.rect);
     }
+    // On a busy machine the page may hear of it a few frames later.
+    await until(() => this.evaluate((value) => document.hidden === value, hidden), 'the page has heard of it');
   }
 
   touch(type, point) {
