@@ -15,6 +15,9 @@ const RATES = [60, 75, 90, 120, 144, 165];
  */
 const REFRESHES_TO_JUMP_BEFORE = 2;
 
+/** The rates above sixty hertz at which the busiest stretch is timed. */
+const FAST_RATES = [120, 144];
+
 /** The busiest stretch of `./run bench boss`: its boss's area and its phase. */
 const BUSIEST = {area: 4, phase: 5};
 
@@ -141,32 +144,49 @@ test('chromium: a frame of the busiest boss fight takes the game little time', {
   }
   await phone.wait(5);
 
-  // The page's clock belongs to the tests, but its own is still there.
-  const milliseconds = await phone.tab.evaluate(async (frames) => {
-    const game = await (await import('./main.js')).running;
-    const clock = () => Performance.prototype.now.call(performance);
-    const tick = game._Tick;
-    const times = [];
-    game._Tick = (...args) => {
-      const start = clock();
-      const late = tick(...args);
-      times.push(clock() - start);
-      return late;
-    };
-    // As on a display, the browser has time between frames to hand the last one's drawing over.
-    for (let i = 0; i < frames; ++i) {
-      game.ccall('DrillHoldBoss', 'number', ['number'], [0]);
-      instruments.refresh(1000 / 60);
-      await new Promise((resolve) => setTimeout(resolve, 1000 / 60));
-    }
-    game._Tick = tick;
-    return times.sort((a, b) => a - b);
-  }, 600);
+  // The page's clock belongs to the tests, but its own is still there. Returns the game's milliseconds for each of
+  // `seconds` of refreshes at `hertz`, shortest first.
+  const timed = (hertz, seconds) =>
+    phone.tab.evaluate(
+      async ([hertz, seconds]) => {
+        const game = await (await import('./main.js')).running;
+        const clock = () => Performance.prototype.now.call(performance);
+        const tick = game._Tick;
+        const times = [];
+        game._Tick = (...args) => {
+          const start = clock();
+          const late = tick(...args);
+          times.push(clock() - start);
+          return late;
+        };
+        // As on a display, the browser has time between refreshes to hand the last one's drawing over.
+        for (let i = 0; i < hertz * seconds; ++i) {
+          game.ccall('DrillHoldBoss', 'number', ['number'], [0]);
+          instruments.refresh(1000 / hertz);
+          await new Promise((resolve) => setTimeout(resolve, 1000 / hertz));
+        }
+        game._Tick = tick;
+        return times.sort((a, b) => a - b);
+      },
+      [hertz, seconds],
+    );
+  const milliseconds = await timed(60, 10);
   const median = milliseconds[milliseconds.length >> 1];
   t.diagnostic(
     `a frame of boss ${BUSIEST.area}'s phase ${BUSIEST.phase} in the browser: ${median.toFixed(2)} ms ` +
       `(median of ${milliseconds.length}, the slowest tenth from ` +
       `${milliseconds[Math.floor(milliseconds.length * 0.9)].toFixed(2)} ms)`,
   );
+
+  // A faster display draws more often between the same frames.
+  const perSecond = (times, seconds) => times.reduce((sum, time) => sum + time, 0) / seconds;
+  const atSixty = perSecond(milliseconds, 10);
+  for (const hertz of FAST_RATES) {
+    const second = perSecond(await timed(hertz, 5), 5);
+    t.diagnostic(
+      `a second of it at ${hertz} Hz: ${second.toFixed(0)} ms of the game's time, ` +
+        `${(second / atSixty).toFixed(2)} times the ${atSixty.toFixed(0)} ms at 60 Hz`,
+    );
+  }
   assert.deepEqual(phone.errors, []);
 });
