@@ -194,5 +194,8 @@ class Object final : public Referent {
   std::vector<Object*> Below;
   Vec2 LocalScale{1, 1};
   mutable Affine World;
+
+  /// `Local` as a map into the parent's plane, made with `World`.
+  mutable Affine LocalMap;
   std::vector<std::unique_ptr<Component>> Attached;
 };

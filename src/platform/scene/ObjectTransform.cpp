@@ -65,8 +65,8 @@ void Object::MarkMoved() {
 }
 
 void Object::RefreshTransform() const {
-  const Affine local = Affine::From(Local.Position, Local.Angle, LocalScale);
-  World = Above ? Above->Transform() * local : local;
+  LocalMap = Affine::From(Local.Position, Local.Angle, LocalScale);
+  World = Above ? Above->Transform() * LocalMap : LocalMap;
   Moved = false;
 }
 
@@ -105,5 +105,9 @@ Affine Object::DrawnTransform() const {
   const Clock& clock = Clock::Current();
   if ((clock.Shown == 1 && !clock.IsSlowMotion()) || !Above) return Transform();
   const Pose pose = DrawnPose();
-  return Above->DrawnTransform() * Affine::From(pose.Position, pose.Angle, LocalScale);
+  // What did not turn in the last frame has its axes ready, and needs no sine.
+  Transform();
+  Affine local = pose.Angle == Local.Angle ? LocalMap : Affine::From({}, pose.Angle, LocalScale);
+  local.Origin = pose.Position;
+  return Above->DrawnTransform() * local;
 }
