@@ -163,7 +163,7 @@ void EnemyBase::FlipCheck() {
 
 void EnemyBase::SpriteAnim() {
   if (!Ren) return;
-  const bool turned = Time::Lap(SpriteAnimCount, kSecondsPerFrame, Time::Delta() * ActPointPer);
+  const bool turned = Time::Lap(SpriteAnimCount, kSecondsPerFrame, Time::Delta() * ActPointPer, Time::HasElapsed);
   if (SpriteAnimNum == AnimationSpriteList.size()) {
     SpriteAnimNum = 0;
   } else if (turned) {

@@ -34,6 +34,7 @@ constexpr std::array<DebuffRule, 4> kRules{{
      &PlayerBase::FreezeArrow, &PlayerBase::FreezeDamage, &PlayerBase::DestroyExplosion_F},
 }};
 
+/// A burn or poison ticks each time more than this has passed, so one that lasts four times as long ticks three times.
 constexpr float kSecondsPerTick = 2;
 
 // Before the player's attack percentage.
@@ -104,7 +105,7 @@ void EnemyBase::DebuffIconReload() {
 
 void EnemyBase::DebuffCheck() {
   if (!Debuff_Burn && !Debuff_Poison && !Debuff_Lightning && !Debuff_Freeze) return;
-  if (Time::Lap(DebuffTimeCount, kSecondsPerTick, Time::Delta())) DebuffDamage();
+  if (Time::Lap(DebuffTimeCount, kSecondsPerTick, Time::Delta(), Time::HasExceeded)) DebuffDamage();
 }
 
 void EnemyBase::DebuffDamage() {

@@ -44,7 +44,7 @@ void DropGold_Energy::OnFrame() {
 }
 
 void DropGold_Energy::Animate() {
-  if (Time::Lap(SpriteAnimCount, kFrameSeconds, Time::Delta())) ++SpriteAnimNum;
+  if (Time::Lap(SpriteAnimCount, kFrameSeconds, Time::Delta(), Time::HasElapsed)) ++SpriteAnimNum;
   const std::vector<Asset<Sprite>>& frames = droptype == DropType::Gold ? GoldSpriteList : EnSpriteList;
   if (SpriteAnimNum >= std::ssize(frames)) SpriteAnimNum = 0;
   if (!frames.empty()) Ren->Picture = frames[SpriteAnimNum];

@@ -81,7 +81,7 @@ void PlayerBase::PlayerMakerPOP() { Marker.Pop(); }
 void PlayerBase::MapEffect_Darkness(bool SetSwitch) { DarknessObj->SetActive(SetSwitch); }
 
 void PlayerBase::BlurUpdate() {
-  if (Time::Lap(BlurTimeCount, kBlurInterval, Time::Delta())) BlurEffectEmit();
+  if (Time::Lap(BlurTimeCount, kBlurInterval, Time::Delta(), Time::HasElapsed)) BlurEffectEmit();
 }
 
 /// Red while she falls, when she kicks what she lands on.

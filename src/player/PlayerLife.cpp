@@ -122,7 +122,7 @@ void PlayerBase::ShieldOverCheck() {
 /// Also without any shields to hold, or the picture would stay on her after a swap in the middle of a hover.
 void PlayerBase::ShieldUpdate() {
   if (ShieldReloadEnabled && ShieldCount < ChargeShield) {
-    if (Time::Lap(ShieldRechargeTimeElapsed, kShieldRechargeTime, Time::Delta())) ++ShieldCount;
+    if (Time::Lap(ShieldRechargeTimeElapsed, kShieldRechargeTime, Time::Delta(), Time::HasElapsed)) ++ShieldCount;
   }
   ShieldEffectReload();
 }
@@ -153,7 +153,7 @@ void PlayerBase::ParryEffectAnim() {
     ParryEffectObj->SetScale(MoveToward(ParryEffectObj->Scale(), {0.5f, 0.5f}, 5 * Time::Delta()));
     ParryEffectRen->Tint = kMagenta;
   }
-  if (Time::Lap(ParryTimeElapsed, ParryTime, Time::Delta())) ParryEnabled(false);
+  if (Time::Lap(ParryTimeElapsed, ParryTime, Time::Delta(), Time::HasElapsed)) ParryEnabled(false);
 }
 
 void PlayerBase::GameOver(bool isRetry) {

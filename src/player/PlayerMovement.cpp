@@ -153,7 +153,7 @@ void PlayerBase::WallInCheckUpdate() {
   const Vec2 reach = Self().Up() * 0.01f;
   const bool buried = Physics::LineCast(Position() - reach, Position() + reach, GroundedLayer).has_value();
   InWallTime = buried ? InWallTime + Time::Delta() : 0;
-  if (Time::HasElapsed(InWallTime, kStuckSeconds)) WarpBack();
+  if (Time::HasExceeded(InWallTime, kStuckSeconds)) WarpBack();
 }
 
 void PlayerBase::WarpBack() {

@@ -240,7 +240,7 @@ void PlayerBase::FireFinalBeam() {
 
 void PlayerBase::ArrowStockUpdate() {
   if (i_ArrowStock >= i_ArrowStockMax) return;
-  if (Time::Lap(ArrowReloadTimeCount, 1, Time::Delta() * (1 + ArrowReloadSpeed / 100))) ArrowReload();
+  if (Time::Lap(ArrowReloadTimeCount, 1, Time::Delta() * (1 + ArrowReloadSpeed / 100), Time::HasElapsed)) ArrowReload();
 }
 
 void PlayerBase::ArrowReload() {

@@ -32,7 +32,7 @@ void SphereObject::OnFrame() {
   if (Time::IsStopped()) return;
   EffectManager::Instance->ItemParticleEmit(Position(), 1, WeaponMods::kMaxRarity);
   TimeElapsed += Time::Delta();
-  if (!Time::HasElapsed(TimeElapsed, MoveStartDelay)) return;
+  if (!Time::HasExceeded(TimeElapsed, MoveStartDelay)) return;
 
   const Vec2 player = PlayerBase::Instance->Position();
   Self().SetPosition(MoveToward(Position(), player, kHomingSpeed * Time::Delta()));

@@ -71,7 +71,7 @@ void Enemy_Sting1::TurnToPlayer() {
 }
 
 bool Enemy_Sting1::LeaveAfter(float seconds, MoveMode next) {
-  if (!Time::HasElapsed(ActionTime, seconds)) return false;
+  if (!Time::HasExceeded(ActionTime, seconds)) return false;
   ActionTime = 0;
   movemode = next;
   return true;

@@ -21,7 +21,7 @@ class Enemy_Sting1 : public Component {
   void Dash();
   void TurnToPlayer();
 
-  /// Goes on to the next mode once the current one has lasted that long.
+  /// Goes on to the next mode once the current one has lasted longer than that.
   bool LeaveAfter(float seconds, MoveMode next);
 
   Ref<EnemyBase> enemybase;

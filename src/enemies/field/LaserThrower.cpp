@@ -22,7 +22,7 @@ void LaserThrower::Mount(Ref<EnemyBase> enemy) {
 
 void LaserThrower::Step() {
   if (!enemybase->IsActing()) return;
-  if (!Time::Lap(ActPoint, PhaseWaitTime, Time::Delta() * enemybase->ActPointPer)) return;
+  if (!Time::Lap(ActPoint, PhaseWaitTime, Time::Delta() * enemybase->ActPointPer, Time::HasElapsed)) return;
 
   switch (actionphase) {
     case ActionPhase::ShotWait:

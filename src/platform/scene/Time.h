@@ -57,18 +57,24 @@ inline double RealNow() { return Clock::Current().RealNow; }
 inline float Scale() { return Clock::Current().Scale; }
 inline bool IsStopped() { return Scale() == 0; }
 
-/// Whether a timer that adds up the frames' game seconds has run for `seconds`. It then lasts a whole number of
-/// frames, the same as a routine's wait for that time, however the sum was rounded. Such a timer adds up in `double`:
-/// a `float` sum of frames drifts past the slack in under twenty seconds.
+/// Whether a timer that adds up the frames' game seconds has run for at least `seconds` (≥). It then lasts a whole
+/// number of frames, the same as a routine's wait for that time, however the sum was rounded. Such a timer adds up in
+/// `double`: a `float` sum of frames drifts past the slack in under twenty seconds.
 inline bool HasElapsed(double elapsed, double seconds) { return elapsed >= seconds - Clock::kSlack; }
 
-/// The same for a timer that counts down the seconds left.
+/// Whether it has run for more than `seconds` (>). Where `seconds` is a whole number of frames, that is one frame after
+/// `HasElapsed`; elsewhere it is the same frame.
+inline bool HasExceeded(double elapsed, double seconds) { return elapsed > seconds + Clock::kSlack; }
+
+/// Whether a timer that counts down the seconds left is at 0 or below (≤ 0), so that one which runs while it is above
+/// 0 has ended.
 inline bool HasRunOut(double left) { return HasElapsed(0, left); }
 
 /// Adds `seconds` to a timer that starts again each time it has run for `period`, and says whether it just did.
-inline bool Lap(double& timer, double period, double seconds) {
+/// `ends` is `HasElapsed` or `HasExceeded`, whichever the timer keeps.
+inline bool Lap(double& timer, double period, double seconds, bool (*ends)(double, double)) {
   timer += seconds;
-  if (!HasElapsed(timer, period)) return false;
+  if (!ends(timer, period)) return false;
   timer = 0;
   return true;
 }

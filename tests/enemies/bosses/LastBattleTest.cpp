@@ -152,11 +152,12 @@ TEST(LastBattle, AnOpenersBeamHurtsOnlyOutsideZezasShields) {
   }
 }
 
-TEST(LastBattle, SheLoosesHerBowInTheFrameInWhichHerMainShotsBeamStarts) {
+TEST(LastBattle, SheLoosesHerBowWithAPatternsBeamAndAFrameAfterAnOpenersBeam) {
   LastBattle battle;
   battle.AwaitBattle();
   battle.StartPattern(11);
-  // The shots of her first pattern charge for 2 s, and her phases' openers for 4.2, 3.8, 3.4 and 3 s.
+  // The shots of her first pattern charge for 2 s, and her phases' openers for 4.2, 3.8, 3.4 and 3 s. An opener follows
+  // the archer for the whole of its charge, so her count has not yet fallen below 0 as its beam starts.
   for (const float charge : {2.0f, 4.2f, 3.8f, 3.4f, 3.0f}) {
     SCOPED_TRACE(charge);
     if (charge != 2) battle.BreakGauge();
@@ -180,7 +181,7 @@ TEST(LastBattle, SheLoosesHerBowInTheFrameInWhichHerMainShotsBeamStarts) {
         },
         charge + 1));
     EXPECT_EQ(beam - fired, std::lround(charge * 60));
-    EXPECT_EQ(bow, beam);
+    EXPECT_EQ(bow, beam + (charge == 2 ? 0 : 1));
   }
   EXPECT_THAT(battle.Faults, IsEmpty());
 }

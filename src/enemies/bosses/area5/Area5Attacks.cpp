@@ -93,9 +93,11 @@ Routine Area5Boss::MainShot1(MainShot shot) {
     lasers.push_back(Guns.FireLaser(Vozo, AimAtPlayer(Vozo) + fan.Offset(i), params));
   }
 
-  // Timed as the lasers are, so that they stop following as their aim lines turn white, and fire as she looses.
+  // What is left of the charge counts down. She follows while it is at least the homing time, so also in the frame in
+  // which the aim lines turn white, and looses once nothing is left: with the beam, or a frame after it when she has
+  // followed to the end.
   double charged = 0;
-  while (!Time::HasElapsed(charged, shot.SetChargeTime - params.HomingTime)) {
+  while (!Time::HasExceeded(charged, shot.SetChargeTime - params.HomingTime)) {
     for (int i = 0; i < fan.Count(); ++i) {
       lasers[i]->SetPosition(Vozo->Position());
       lasers[i]->SetAngle(AimAtPlayer(Vozo) + fan.Offset(i));
