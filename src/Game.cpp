@@ -15,7 +15,8 @@ EngineSetup GameSetup(MainManager::BuildMode mode) {
   };
   setup.PrepareScene = [mode](Object& root) { root.Require<MainManager>("MainManager")->SetBuildMode(mode); };
 
-  // A player's game outlives a fault; a developer's stops at it.
+  // A player's game outlives a fault; a developer's stops at it, and checks each picture too.
   setup.ContainFaults = mode != MainManager::BuildMode::Develop;
+  setup.CheckPictures = mode == MainManager::BuildMode::Develop;
   return setup;
 }

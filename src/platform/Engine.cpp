@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
+
 #include "platform/adverts/AdvertCard.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorList.h"
@@ -22,6 +24,41 @@
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Interface.h"
 
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kAssertions = false;
+#else
+constexpr bool kAssertions = true;
+#endif
+
+/// Names a state of the scene that a picture may show. Each is new to the program, so that a picture kept from one
+/// engine never passes for a picture of the next.
+uint64_t NewSceneState() {
+  static uint64_t states = 0;
+  return ++states;
+}
+
+/// Throws where a picture would draw from a texture that has gone.
+void CheckTextures(const RenderFrame& frame, const Texture& glyphs) {
+  const auto held = [&](const Texture* texture) {
+    return !texture || texture == &glyphs ||
+           std::find(frame.Held.begin(), frame.Held.end(), texture) != frame.Held.end();
+  };
+  for (const RenderFrame::Layer& layer : frame.Layers) {
+    if (!held(layer.Source)) throw std::logic_error("a scrolling layer draws from a texture that has gone");
+  }
+  for (const DrawList* list : {&frame.World, &frame.Overlay}) {
+    for (const DrawList::Batch& batch : list->Batches()) {
+      if (held(batch.Source)) continue;
+      throw std::logic_error(Concat(list == &frame.World ? "the world's" : "the overlay's", " batch of '",
+                                    list->NameOf(batch), "' draws from a texture that has gone"));
+    }
+  }
+}
+
+}  // namespace
+
 /// Each may use those above it; the scene goes first when the engine ends.
 struct Engine::Services {
   explicit Services(EngineSetup& setup)
@@ -31,7 +68,8 @@ struct Engine::Services {
         Fingers(setup.ScreenSize),
         Preferences(setup.Saves),
         Cache(setup.ContentFolder),
-        World(setup.ScenePath, setup.PrepareScene) {}
+        World(setup.ScenePath, setup.PrepareScene),
+        CheckPictures(setup.CheckPictures || kAssertions) {}
 
   DebugLog Logger;
   Faults Containment;
@@ -51,6 +89,11 @@ struct Engine::Services {
   AdvertService Advertising;
   Stage World;
   Scheduler Routines;
+
+  /// What a picture composed now would show: new as each frame begins, and again where the frame's end, after its
+  /// drawing, changed anything.
+  uint64_t SceneState = NewSceneState();
+  bool CheckPictures = false;
 };
 
 Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
@@ -67,6 +110,7 @@ Engine::Engine(EngineSetup setup) : Own(std::make_unique<Services>(setup)) {
 Engine::~Engine() = default;
 
 void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
+  Own->SceneState = NewSceneState();
   Own->Clocks.BeginFrame(realSeconds);
   Own->Sound.Advance(Own->Clocks.RealDelta);
   Own->World.LoadIfDue();
@@ -89,20 +133,25 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
   Own->Visuals.ReportVisibility();
   if (draw) draw();
 
-  Own->Routines.ResumeAtFrameEnd();
-  Own->World.RemoveDestroyed();
+  bool changed = Own->Routines.ResumeAtFrameEnd();
+  changed |= Own->World.RemoveDestroyed();
+  // The refreshes up to the next frame show what this did: an overlay composed for the drawing is out of date, and may
+  // draw from textures that went with it.
+  if (changed) Own->SceneState = NewSceneState();
 }
 
 void Engine::Compose(RenderFrame& frame, float shown) {
   Own->Clocks.Shown = shown;
-  // Nothing in the overlay changes between two frames, so a refresh between them keeps it as it is.
-  const uint64_t now = Own->Clocks.Frame;
-  const bool overlay = frame.OverlayFrame != now || frame.ScreenSize != Screen::Size();
+  // The interface stands still between two frames, so the refreshes there keep the overlay that shows it.
+  const bool overlay = frame.OverlayState != Own->SceneState || frame.ScreenSize != Screen::Size();
+  frame.World.NameBatches(Own->CheckPictures);
+  frame.Overlay.NameBatches(Own->CheckPictures);
   Own->Visuals.Compose(frame, overlay);
   if (overlay) {
     Own->Canvases.Draw(frame.Overlay);
-    frame.OverlayFrame = now;
+    frame.OverlayState = Own->SceneState;
   }
   Own->Sprites.ListLoaded(frame.Held);
   Own->Sprites.ListExpected(frame.Expected);
+  if (Own->CheckPictures) CheckTextures(frame, Own->Canvases.Glyphs.Atlas());
 }

@@ -32,6 +32,10 @@ struct EngineSetup {
 
   /// Whether a fault in a component's step or routine is written down and outlived, or ends the frame (`Faults`).
   bool ContainFaults = false;
+
+  /// Whether each picture is checked as it is composed, as it always is in a build with assertions: a batch that draws
+  /// from a texture that the game no longer holds throws, with the name of its first sprite.
+  bool CheckPictures = false;
 };
 
 /// Owns the platform's services and runs the frame. One exists at a time.
@@ -44,7 +48,8 @@ class Engine {
   void Frame(float realSeconds, const std::function<void()>& draw = {});
 
   /// Fills in a picture of the scene for the `Renderer`, at a moment from where the frame before the last left it (0)
-  /// to where the last frame did (1). Moving things are drawn on their way between the two.
+  /// to where the last frame did (1). Moving things are drawn on their way between the two, and the interface as it
+  /// stands: a `frame` composed before keeps its overlay while the scene has not changed since.
   void Compose(RenderFrame& frame, float shown = 1);
 
  private:

@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 
-void OffscreenDisplay::Draw(Engine& engine) {
-  engine.Compose(Picture);
+void OffscreenDisplay::Draw(Engine& engine, float shown) {
+  engine.Compose(Picture, shown);
   Draw(Picture);
 }
 
@@ -17,8 +17,8 @@ void OffscreenDisplay::Draw(const RenderFrame& frame) {
   Renderer::Finish();
 }
 
-Screenshot OffscreenDisplay::Capture(Engine& engine) {
-  Draw(engine);
+Screenshot OffscreenDisplay::Capture(Engine& engine, float shown) {
+  Draw(engine, shown);
   const int width = FloorToInt(Picture.ScreenSize.X);
   const int height = FloorToInt(Picture.ScreenSize.Y);
   return {width, height, Renderer::ReadScreen(width, height)};

@@ -37,6 +37,8 @@ Vec2 TexelAt(const Sprite* sprite, Vec2 fraction) {
 
 const Texture* TextureOf(const Sprite* sprite) { return sprite ? sprite->Atlas.get() : nullptr; }
 
+std::string_view SpriteName(const Sprite* sprite) { return sprite ? std::string_view(sprite->Name) : ""; }
+
 DrawList::Quad MakeQuad(const Affine& transform, const Rect& area, const Rect& texels, DrawList::Vertex vertex) {
   const auto corner = [&](Vec2 fraction) {
     vertex.Position = transform.Point(area.At(fraction));
@@ -79,7 +81,7 @@ void DrawList::AddSprite(const Sprite* sprite, const Affine& transform, const Re
   if (paint.Tint.A <= 0 || shown.Size().X <= 0 || shown.Size().Y <= 0) return;
   const Rect shownArea{area.At(part.FractionOf(shown.Min)), area.At(part.FractionOf(shown.Max))};
   const Rect texels{TexelAt(sprite, shown.Min), TexelAt(sprite, shown.Max)};
-  Add(TextureOf(sprite), MakeQuad(transform, shownArea, texels, Painted(paint, !sprite)));
+  Add(TextureOf(sprite), MakeQuad(transform, shownArea, texels, Painted(paint, !sprite)), SpriteName(sprite));
 }
 
 void DrawList::AddPolygon(const Sprite* sprite, const Affine& transform, const Rect& area, const Paint& paint,
@@ -103,10 +105,11 @@ void DrawList::AddPolygon(const Sprite* sprite, const Affine& transform, const R
 void DrawList::AddTexels(const Texture& texture, TexelRect texels, const Affine& transform, const Rect& area,
                          const Paint& paint) {
   if (paint.Tint.A <= 0) return;
-  Add(&texture, MakeQuad(transform, area, {TexelAt(texels, {0, 0}), TexelAt(texels, {1, 1})}, Painted(paint, false)));
+  Add(&texture, MakeQuad(transform, area, {TexelAt(texels, {0, 0}), TexelAt(texels, {1, 1})}, Painted(paint, false)),
+      texture.File().empty() ? "text" : texture.File());
 }
 
-void DrawList::AddQuad(const Sprite* sprite, const Quad& quad) { Add(TextureOf(sprite), quad); }
+void DrawList::AddQuad(const Sprite* sprite, const Quad& quad) { Add(TextureOf(sprite), quad, SpriteName(sprite)); }
 
 DrawList::Vertex DrawList::Corner(const Sprite* sprite, Vec2 position, Vec2 fraction, const Paint& paint) {
   Vertex vertex = Painted(paint, !sprite);
@@ -122,11 +125,22 @@ void DrawList::Clear() {
   CurrentClip.reset();
 }
 
-void DrawList::Add(const Texture* texture, const Quad& quad) {
+std::string_view DrawList::NameOf(const Batch& batch) const {
+  const auto number = static_cast<size_t>(&batch - Runs.data());
+  return Named && number < Names.size() ? std::string_view(Names[number]) : "";
+}
+
+void DrawList::Add(const Texture* texture, const Quad& quad, std::string_view name) {
   const Rect bounds = BoundsOf(quad);
   const size_t number = BatchFor(texture, bounds);
   Batch& batch = Runs[number];
-  if (texture) batch.Source = texture;
+  if (texture && !batch.Source) {
+    batch.Source = texture;
+    if (Named) {
+      if (Names.size() <= number) Names.resize(number + 1);
+      Names[number] = name;
+    }
+  }
   batch.Bounds = batch.Bounds.Including(bounds.Min).Including(bounds.Max);
   // Those that it slips under are few, and move up by one.
   const auto place = static_cast<std::ptrdiff_t>(batch.First + batch.Count);

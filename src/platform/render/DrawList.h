@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Affine.h"
@@ -75,12 +77,19 @@ class DrawList {
   void Clear();
   std::span<const Batch> Batches() const { return Runs; }
 
+  /// Has each batch remember the first sprite that it draws from, which costs a little: all that a check of the
+  /// picture can tell of a texture that has gone.
+  void NameBatches(bool named) { Named = named; }
+
+  /// Empty where batches are not named.
+  std::string_view NameOf(const Batch& batch) const;
+
   /// All of them, batch after batch.
   std::span<const Quad> Quads() const { return AllQuads; }
   std::span<const Quad> QuadsOf(const Batch& batch) const { return Quads().subspan(batch.First, batch.Count); }
 
  private:
-  void Add(const Texture* texture, const Quad& quad);
+  void Add(const Texture* texture, const Quad& quad, std::string_view name);
   size_t BatchFor(const Texture* texture, const Rect& bounds);
   bool Touches(const Batch& batch, const Rect& bounds) const;
 
@@ -90,4 +99,9 @@ class DrawList {
   /// Around each of `AllQuads`.
   std::vector<Rect> AllBounds;
   std::optional<Rect> CurrentClip;
+
+  bool Named = false;
+
+  /// For each batch, where they are named. Clearing keeps them, and so their memory.
+  std::vector<std::string> Names;
 };

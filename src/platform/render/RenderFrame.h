@@ -35,8 +35,8 @@ struct RenderFrame {
   /// In screen pixels and untouched by the glow: the vignette, then the interface.
   DrawList Overlay;
 
-  /// The frame of the game whose interface `Overlay` shows.
-  std::optional<uint64_t> OverlayFrame;
+  /// Which state of the scene `Overlay` shows, as `Engine::Compose` names them.
+  std::optional<uint64_t> OverlayState;
 
   /// The baked textures that the game holds, seen or not: what later frames may show.
   std::vector<const Texture*> Held;

@@ -29,10 +29,11 @@ void Scheduler::StopAll(const void* owner) {
 
 void Scheduler::ResumeTimed() { ResumeDue(); }
 
-void Scheduler::ResumeAtFrameEnd() {
+bool Scheduler::ResumeAtFrameEnd() {
   AtFrameEnd = true;
-  ResumeDue();
+  const bool resumed = ResumeDue();
   AtFrameEnd = false;
+  return resumed;
 }
 
 bool Scheduler::IsDue(const Task& task) const {
@@ -40,12 +41,16 @@ bool Scheduler::IsDue(const Task& task) const {
          Clock::Current().Frame >= task.FirstFrame && NowFor(task.Kind) >= task.Deadline;
 }
 
-void Scheduler::ResumeDue() {
+bool Scheduler::ResumeDue() {
+  bool resumed = false;
   // A routine may start others, which moves the list: tasks are named by index.
   for (size_t i = 0; i < Tasks.size(); ++i) {
-    if (IsDue(Tasks[i])) Resume(i);
+    if (!IsDue(Tasks[i])) continue;
+    Resume(i);
+    resumed = true;
   }
   std::erase_if(Tasks, [](const Task& task) { return !task.Owner; });
+  return resumed;
 }
 
 void Scheduler::Resume(size_t index) {

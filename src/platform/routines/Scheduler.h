@@ -21,7 +21,9 @@ class Scheduler : public Service<Scheduler> {
 
   /// Those that wait for a frame or a time.
   void ResumeTimed();
-  void ResumeAtFrameEnd();
+
+  /// Whether there were any.
+  bool ResumeAtFrameEnd();
 
  private:
   struct Task {
@@ -36,7 +38,7 @@ class Scheduler : public Service<Scheduler> {
   };
 
   bool IsDue(const Task& task) const;
-  void ResumeDue();
+  bool ResumeDue();
   void Resume(size_t index);
   void Schedule(Task& task, Wait wait) const;
 

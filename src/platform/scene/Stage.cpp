@@ -102,7 +102,8 @@ void Stage::RunFrames() {
   });
 }
 
-void Stage::RemoveDestroyed() {
+bool Stage::RemoveDestroyed() {
+  if (Condemned.empty()) return false;
   // Every last step runs before anything is freed, so that those who go together can still reach each other.
   for (size_t i = 0; i < Condemned.size(); ++i) Retire(*Condemned[i]);
   for (const Ref<Object>& object : Condemned) {
@@ -111,6 +112,7 @@ void Stage::RemoveDestroyed() {
     delete object.Get();
   }
   Condemned.clear();
+  return true;
 }
 
 void Stage::Retire(Object& object) {

@@ -23,7 +23,9 @@ class Stage : public Service<Stage> {
   void RunFirstFrames();
   void RunPhysicsSteps();
   void RunFrames();
-  void RemoveDestroyed();
+
+  /// Whether anything was destroyed.
+  bool RemoveDestroyed();
 
  private:
   friend class Component;

@@ -6,6 +6,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteMesh.h"
 #include "platform/render/VignetteEffect.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Probe.h"
+#include "platform/widgets/UiImage.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -21,7 +24,9 @@ class RendererTest : public testing::Test {
   static constexpr Vec2 kSize{200, 200};
 
   void Open(const std::string& scene = "") {
-    Box.emplace("Eye: {Camera: {OrthographicSize: 1}}\n" + scene);
+    // A test that draws with the real renderer can check every picture.
+    Box.emplace("Eye: {Camera: {OrthographicSize: 1}}\n" + scene, EngineSetup{.CheckPictures = true});
+    Box->Register<Probe>();
     InputState::Current().ScreenSize = kSize;
     Box->Run();
   }
@@ -32,11 +37,29 @@ class RendererTest : public testing::Test {
     return mesh;
   }
 
-  Pixel At(int x, int y) { return Display.Capture(Box->Platform).At(x, y); }
+  Pixel At(int x, int y, float shown = 1) { return Display.Capture(Box->Platform, shown).At(x, y); }
 
   OffscreenDisplay Display{kSize};
   std::optional<Sandbox> Box;
 };
+
+/// A window that fills the screen with a sprite of its own, and something to change it at a frame's end.
+constexpr const char* kWindow = R"(
+Hud:
+  Canvas: {}
+  Probe: {}
+  children:
+    Window: {UiRect: {FullScreen: true, Stretch: 1}, UiImage: {Sprite: Sprite/UI/White, Color: ff0000}}
+)";
+
+Routine AtTheFrameEnd(std::function<void()> change) {
+  co_await EndOfFrame();
+  change();
+}
+
+void AtTheNextFrameEnd(std::function<void()> change) {
+  Scene::Root().Require<Probe>("Hud")->Start(AtTheFrameEnd(std::move(change)));
+}
 
 TEST_F(RendererTest, DrawsByLayerThenOrderThenAge) {
   Open();
@@ -70,6 +93,59 @@ TEST_F(RendererTest, KeepsTrackOfThoseThatComeAndGoWhileNothingIsDrawn) {
   EXPECT_THAT(At(100, 100), Shows(0, 0, 0));
   white->SetEnabled(true);
   EXPECT_THAT(At(100, 100), Shows(255, 255, 255));
+}
+
+// As a display above sixty hertz draws: the frame on its way from the one before, and then the refreshes before the
+// next frame.
+TEST_F(RendererTest, RefreshesBetweenFramesShowTheInterfaceAsTheFrameEnded) {
+  Open(kWindow);
+  const Ref<Object> window = Scene::Root().Require("Hud/Window");
+  AtTheNextFrameEnd([window] { window->SetActive(false); });
+  Box->Platform.Frame(Clock::kStep, [&] { EXPECT_THAT(At(100, 100, 0.4f), Shows(255, 0, 0)); });
+  EXPECT_THAT(At(100, 100, 0.8f), Shows(0, 0, 0));
+  window->SetActive(true);
+  Box->Platform.Frame(Clock::kStep, [&] { EXPECT_THAT(At(100, 100, 0.2f), Shows(255, 0, 0)); });
+  EXPECT_THAT(At(100, 100, 0.6f), Shows(255, 0, 0));
+}
+
+TEST_F(RendererTest, RefreshesBetweenFramesDrawFromNoSheetThatWentAtTheFrameEnd) {
+  const std::vector<std::pair<const char*, std::function<void(const Ref<UiImage>&)>>> ways{
+      {"its last sprite's holder is destroyed",
+       [](const Ref<UiImage>& image) {
+         // A sprite that the resources do not hold.
+         image->Sprite = Sprite::Load("Sprite/UI/White");
+         Resources::ReleaseUnused();
+         AtTheNextFrameEnd([image] { image->Self().Destroy(); });
+       }},
+      {"the resources let go of it", [](const Ref<UiImage>& image) {
+         AtTheNextFrameEnd([image] {
+           image->Sprite = nullptr;
+           image->Self().SetActive(false);
+           Resources::ReleaseUnused();
+         });
+       }}};
+  for (const auto& [way, send] : ways) {
+    SCOPED_TRACE(way);
+    Open(kWindow);
+    const Ref<UiImage> image = Scene::Root().Require<UiImage>("Hud/Window");
+    send(image);
+    const std::weak_ptr<const Texture> sheet = image->Sprite->Atlas;
+    Box->Platform.Frame(Clock::kStep, [&] { EXPECT_THAT(At(100, 100, 0.3f), Shows(255, 0, 0)); });
+    EXPECT_TRUE(sheet.expired());
+    EXPECT_THAT(At(100, 100, 0.6f), Shows(0, 0, 0));
+    EXPECT_THAT(At(100, 100, 0.9f), Shows(0, 0, 0));
+  }
+}
+
+TEST_F(RendererTest, AKeptPictureThatWouldDrawFromASheetThatWentFailsWithTheSpritesName) {
+  Open(kWindow);
+  RenderFrame picture;
+  Box->Platform.Frame(Clock::kStep, [&] { Box->Platform.Compose(picture, 0.5f); });
+  // Only what runs outside the frames can change the scene under the overlay that a refresh keeps.
+  Scene::Root().Require<UiImage>("Hud/Window")->Sprite = nullptr;
+  Resources::ReleaseUnused();
+  EXPECT_THAT([&] { Box->Platform.Compose(picture, 0.75f); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("batch of 'White'")));
 }
 
 TEST_F(RendererTest, BlendsAndAddsInOneCallAndSaturatesColours) {

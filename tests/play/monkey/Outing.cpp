@@ -29,6 +29,7 @@ constexpr int kLongestFit = kMinute / 3;
 /// The true ending with its staff roll is the longest honest wait.
 constexpr int kLongestWait = 6 * kMinute;
 constexpr int kFramesPerPicture = 16;
+constexpr double kRefreshSeconds = 1.0 / 144;
 constexpr size_t kPressesKept = 12;
 constexpr int kSettlingFrames = 10;
 
@@ -132,9 +133,20 @@ void Outing::PilotFrame() {
 
 void Outing::Frame(float seconds) {
   ++Frames;
-  Game.Platform.Frame(seconds, [this] {
-    if (Frames % kFramesPerPicture == 0) Game.Platform.Compose(Picture);
+  const bool composed = Frames % kFramesPerPicture == 0;
+  Game.Platform.Frame(seconds, [&] {
+    if (composed) Game.Platform.Compose(Picture, FrameShown);
   });
+  // Then the refreshes before the next frame's, which show the way from the frame before to this one, and the interface
+  // as this one ended.
+  for (;;) {
+    const FramePacer::Refresh refresh = Display.Tick(Now += kRefreshSeconds).value();
+    if (refresh.Frame) {
+      FrameShown = refresh.Shown;
+      break;
+    }
+    if (composed) Game.Platform.Compose(Picture, refresh.Shown);
+  }
   if (!Game.Faults.empty()) throw std::runtime_error("content fault: " + Game.Faults.front());
   Judge.Check();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/host/FramePacer.h"
 #include "platform/render/RenderFrame.h"
 #include "play/Pilot.h"
 #include "play/monkey/Monkey.h"
@@ -48,7 +49,13 @@ class Outing {
   TestGame Game;
   Referee Judge;
   std::optional<Pilot> Player;
+
+  /// The frames that are composed are drawn as a host does on a display of 144 Hz: the frame's own refresh, and those
+  /// between it and the next frame.
   RenderFrame Picture;
+  FramePacer Display{true};
+  double Now = 0;
+  float FrameShown = 1;
 
   /// The pilot's frames since it last got anywhere, and what that is told by.
   int IdleFrames = 0;
