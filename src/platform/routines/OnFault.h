@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "platform/Log.h"
+#include "platform/routines/Routine.h"
 
 /// Held by a routine that has something to undo if a fault ends it before its own end does: a fault that a routine
 /// meets, or one of a routine that it awaits, unwinds it as a thrown exception would. A routine that is stopped does
-/// not count.
+/// not count. Faults are counted from where the routine was last resumed, so that one which a fallback starts, and
+/// which first runs as the fault before it unwinds, still undoes what it owes when a fault of its own ends it.
 class OnFault {
  public:
   explicit OnFault(std::function<void()> undo) : Undo(std::move(undo)) {}
@@ -15,7 +17,7 @@ class OnFault {
   OnFault& operator=(const OnFault&) = delete;
 
   ~OnFault() {
-    if (std::uncaught_exceptions() <= Before) return;
+    if (std::uncaught_exceptions() <= Routine::FaultsOnEntry()) return;
     try {
       Undo();
     } catch (...) {
@@ -26,5 +28,4 @@ class OnFault {
 
  private:
   std::function<void()> Undo;
-  int Before = std::uncaught_exceptions();
 };

@@ -38,13 +38,33 @@ class [[nodiscard]] Routine {
     return *this;
   }
   ~Routine() {
-    if (Frame) Frame.destroy();
+    if (!Frame) return;
+    const Entry ending;
+    Frame.destroy();
   }
 
   explicit operator bool() const { return static_cast<bool>(Frame); }
 
+  /// The exceptions that were in flight as the running routine was last resumed or ended: one more is a fault of the
+  /// routine itself, even where it was first run as another fault unwound.
+  static int FaultsOnEntry() { return EntryFaults; }
+
  private:
   friend class Scheduler;
+
+  /// Held while a routine's frame is resumed or destroyed.
+  class Entry {
+   public:
+    Entry() : Outer(std::exchange(EntryFaults, std::uncaught_exceptions())) {}
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry() { EntryFaults = Outer; }
+
+   private:
+    int Outer;
+  };
+
+  static inline int EntryFaults = 0;
 
   explicit Routine(Handle frame) : Frame(frame) {}
 

@@ -62,7 +62,10 @@ void Scheduler::Resume(size_t index) {
       innermost = caller->Nested.Frame;
     }
 
-    innermost.resume();
+    {
+      const Routine::Entry running;
+      innermost.resume();
+    }
 
     const Routine::promise_type& promise = innermost.promise();
     if (promise.Failure && caller) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Probe.h"
 #include "support/Sandbox.h"
 
@@ -136,6 +137,55 @@ TEST(Faults, AContainedFaultEndsItsStepOrRoutineAloneAndIsWrittenOnce) {
   EXPECT_EQ(log.Lines, (std::vector<std::string>{
                            "fault in A (Probe, frame step), which ended there: an empty or stale reference was used",
                            "fault in A (Probe, a routine), which ended there: from a routine"}));
+}
+
+Routine Owing(Routine inner, bool& undone) {
+  const OnFault undo([&undone] { undone = true; });
+  co_await std::move(inner);
+}
+
+Routine ThrowAtOnce() {
+  throw std::runtime_error("at once");
+  co_return;
+}
+
+/// Faults, and its fallback starts `next`.
+Routine HandOnAfterAFault(Probe& host, std::function<Routine()> next) {
+  const OnFault handOn([&host, next] { host.Start(next()); });
+  co_await NextFrame();
+  throw std::runtime_error("the first fault");
+}
+
+/// A routine that a fallback starts runs first as the fault before it unwinds; a fault of its own, then or later,
+/// still runs its own fallback, and only a fault does.
+TEST(Faults, ARoutineThatAFallbackStartsUndoesWhatItOwesWhenAFaultOfItsOwnEndsIt) {
+  struct Case {
+    std::string_view Name;
+    std::function<Routine(bool& done)> Inner;
+    bool Undone;
+  };
+  const Case cases[] = {
+      {"fails in its first step", [](bool&) { return ThrowAtOnce(); }, true},
+      {"fails a frame later", [](bool&) { return Throw(); }, true},
+      {"fails deep in what it awaits", [](bool&) { return Nest(2, Throw()); }, true},
+      {"ends well", [](bool& done) { return Finish(NextFrame(), done); }, false},
+      {"is stopped", [](bool& done) { return Finish(WaitSeconds(60), done); }, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.Name);
+    Sandbox box("A: {Probe: }", {.ContainFaults = true});
+    box.Register<Probe>();
+    box.Run();
+    Probe& host = *Scene::Root().Require<Probe>("A");
+    bool undone = false;
+    bool done = false;
+    host.Start(HandOnAfterAFault(host, [&] { return Owing(row.Inner(done), undone); }));
+    box.Run(5);
+    host.StopAllRoutines();
+    box.Run();
+    EXPECT_EQ(undone, row.Undone);
+    EXPECT_EQ(done, row.Name == "ends well");
+  }
 }
 
 /// Breaks as it is made.

@@ -200,10 +200,11 @@ TEST(StaffRoll, TheFirstCannotBeSkippedKeepsTimeWithItsMusicAndCountsOnceHome) {
 }
 
 /// An ending or a staff roll that a fault cuts short still leads where it would have: the bad ending to its results,
-/// the true one to the staff roll, and the roll to its results, with its DavoDidav bonus and its count, and home.
+/// the true one to the staff roll, and the roll to its results, with its DavoDidav bonus and its count, and home; a
+/// roll that the true ending's fallback began does so too.
 TEST(Endings, AFaultInAnEndingOrTheRollStillLeadsHome) {
-  enum class Broken { BadEnding, TrueEnding, Roll };
-  for (const Broken broken : {Broken::BadEnding, Broken::TrueEnding, Broken::Roll}) {
+  enum class Broken { BadEnding, TrueEnding, Roll, TrueEndingAndRoll };
+  for (const Broken broken : {Broken::BadEnding, Broken::TrueEnding, Broken::Roll, Broken::TrueEndingAndRoll}) {
     SCOPED_TRACE(static_cast<int>(broken));
     TestGame game({.ContainsFaults = true});
     if (broken == Broken::Roll) {
@@ -215,9 +216,13 @@ TEST(Endings, AFaultInAnEndingOrTheRollStillLeadsHome) {
       MainManager::FindTag(broken == Broken::BadEnding ? "MapObj_TimeLerpMachine" : "Follower_Root")->Destroy();
       FireFinalShot(game);
     }
-    if (broken == Broken::TrueEnding) {
+    if (broken == Broken::TrueEnding || broken == Broken::TrueEndingAndRoll) {
       game.Await(
           "the staff roll", [] { return EventManager::Instance->OnEndrollAdSkip; }, 20);
+    }
+    if (broken == Broken::TrueEndingAndRoll) {
+      game.Await("the roll's map", [] { return static_cast<bool>(MainManager::FindTag("EndRollCameraEndPos")); });
+      MainManager::FindTag("EndRollCameraEndPos")->Destroy();
     }
     AwaitResults(game, broken == Broken::BadEnding ? "Oblive\nContinue" : "GlimmerHaven", 150);
     CloseResults(game);
