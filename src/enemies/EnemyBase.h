@@ -170,11 +170,16 @@ class EnemyBase : public Component {
   /// Takes the rest of the entrance at once, so that an entrance that a fault cuts short still leads to the fight.
   void FinishEntrance();
   Routine BossDestroy();
+  /// The first steps of a boss's fall, which end its fight: the boss stops, and its lasers, the small enemies, the
+  /// gauge and the player's control go. Each step is taken once; `stepByStep` takes each that is left on its own, so
+  /// that a step that fails keeps none after it from being taken.
+  void EndTheFight(bool stepByStep);
   Routine EndTraining();
   Routine YieldOblivex();
   Routine BurstIntoSpoils();
   /// Pays what the fall owes the player and ends it: the spoils, the gemstone and the way on, the Oblivex, or the
-  /// training's results. The fall's end and a fault that cuts it short both call it, and each thing is paid once.
+  /// training's results. The fall's end and a fault that cuts it short both call it, and each thing is paid once, on
+  /// its own: a step that fails keeps none after it from being paid.
   void SettleTheFall();
   void ThrowSpoil();
   /// Unlocks the floor's teleporter, the way on once the boss has fallen.
@@ -183,7 +188,8 @@ class EnemyBase : public Component {
 
   Entrance EntranceReached = Entrance::Waiting;
 
-  /// What the fall has paid so far.
+  /// What the fall has done and paid so far.
+  int FightEndStepsTaken = 0;
   int SpoilsThrown = 0;
   bool FallSettled = false;
 

@@ -24,8 +24,8 @@ void AreaBossTemplate::PhaseReset() {
 }
 
 void AreaBossTemplate::DestroyReset() {
-  Rig.Collect();
   Fight.End();
+  Rig.Collect();
 }
 
 Routine AreaBossTemplate::AttackReset() {

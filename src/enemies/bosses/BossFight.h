@@ -58,7 +58,8 @@ class BossFight {
   /// Ends the boss's lasers, raises the phase, stops every routine and calls the boss's "PhaseReset".
   void PhaseChange();
 
-  /// The end of every "DestroyReset": stops every routine.
+  /// The first step of every "DestroyReset": stops every routine, so that the fight is over whatever else of the
+  /// fall fails.
   void End();
 
   /// Lights the gem.

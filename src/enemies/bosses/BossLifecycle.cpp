@@ -179,24 +179,41 @@ Routine EnemyBase::BossDestroy() {
   // A fall that a fault cuts short still pays what it owes, so that the run is not lost with the boss.
   const OnFault settle([this] { SettleTheFall(); });
   Log::Debug("BossDestroy");
-  Self().Send("DestroyReset");
-  LaserALlElase(true);
-  EnemyManager::Instance->SubEnemyElased();
-  PlayerBase::Instance->EventReset();
-  HandControl(false);
-  BossGage::Instance->UI_Elase();
-  ObjectPool::instance->AllPooling();
-  SceneChangeEffect::Instance->ScreenFlash();
+  EndTheFight(false);
 
   if (MainManager::Instance->BossTrainingMode) {
     co_await EndTraining();
     co_return;
   }
-  RunBossClock(false);
   if (bosstype == BossType::Vozo) {
     co_await YieldOblivex();
   } else {
     co_await BurstIntoSpoils();
+  }
+}
+
+void EnemyBase::EndTheFight(bool stepByStep) {
+  using Step = void (*)(EnemyBase&);
+  static constexpr Step kSteps[] = {
+      [](EnemyBase& boss) { boss.Self().Send("DestroyReset"); },
+      [](EnemyBase& boss) { boss.LaserALlElase(true); },
+      [](EnemyBase&) { EnemyManager::Instance->SubEnemyElased(); },
+      [](EnemyBase&) { PlayerBase::Instance->EventReset(); },
+      [](EnemyBase&) { HandControl(false); },
+      [](EnemyBase&) { BossGage::Instance->UI_Elase(); },
+      [](EnemyBase&) { ObjectPool::instance->AllPooling(); },
+      [](EnemyBase&) { SceneChangeEffect::Instance->ScreenFlash(); },
+      [](EnemyBase&) {
+        if (!MainManager::Instance->BossTrainingMode) RunBossClock(false);
+      },
+  };
+  while (FightEndStepsTaken < std::ssize(kSteps)) {
+    const Step step = kSteps[FightEndStepsTaken++];
+    if (stepByStep) {
+      Faults::Current().Guard(*this, "the end of its fight", [this, step] { step(*this); });
+    } else {
+      step(*this);
+    }
   }
 }
 
@@ -233,31 +250,34 @@ Routine EnemyBase::BurstIntoSpoils() {
 
 void EnemyBase::SettleTheFall() {
   if (std::exchange(FallSettled, true)) return;
-  MainManager& run = *MainManager::Instance;
-  if (run.BossTrainingMode) {
+  EndTheFight(true);
+  // Step by step, so that a step that fails keeps none after it from being paid.
+  const auto pay = [this](auto step) { Faults::Current().Guard(*this, "what its fall pays", step); };
+  if (MainManager::Instance->BossTrainingMode) {
     // The results take over from here, and give control back at the base.
-    HandControl(false);
-    RunEnd::StopClock();
-    Time::SetScale(0);
-    RunEnd::StartFinish("Training\nClear");
+    pay(RunEnd::StopClock);
+    pay([] { Time::SetScale(0); });
+    pay([] { RunEnd::StartFinish("Training\nClear"); });
     return;
   }
-  Time::SetScale(1);
+  pay([] { Time::SetScale(1); });
   if (bosstype == BossType::Vozo) {
     // She stays where she fell, for the ending to find.
-    ActionStart();
-    EventManager::DropOblivex();
+    pay([this] { ActionStart(); });
+    pay(EventManager::DropOblivex);
     return;
   }
 
   // The gemstone and the way on come first: they are what the run cannot go on without.
-  AwardGem(BlastPosition());
-  OpenTheWayOn();
-  ActionStart();
-  DropItemSetting(run.AreaCount * 5 + 10, 35);
-  ItemDrop();
-  while (SpoilsThrown < kItemCount) ThrowSpoil();
-  Self().Destroy();
+  pay([this] { AwardGem(BlastPosition()); });
+  pay([this] { OpenTheWayOn(); });
+  pay([this] { ActionStart(); });
+  pay([this] {
+    DropItemSetting(MainManager::Instance->AreaCount * 5 + 10, 35);
+    ItemDrop();
+  });
+  while (SpoilsThrown < kItemCount) pay([this] { ThrowSpoil(); });
+  pay([this] { Self().Destroy(); });
 }
 
 void EnemyBase::ThrowSpoil() {

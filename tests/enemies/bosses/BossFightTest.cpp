@@ -204,19 +204,23 @@ TEST(BossLifecycle, AFaultInTheIntroStartsTheFightAndOneInTheDefeatGivesControlB
 }
 
 /// A fault in a boss's fall still pays what the fall owes, once: a floor boss's gemstone, spoils and way on, with the
-/// boss gone so that the floor is clear; the last boss's Oblivex; a training's results, and the base after them.
+/// boss gone so that the floor is clear; the last boss's Oblivex, with her fight over; a training's results, and the
+/// base after them, or the base at once if the results fail too.
 TEST(BossLifecycle, AFaultInTheFallStillPaysWhatItOwes) {
   struct Case {
     int Area;
     Visit Where;
     bool AfterTheBlast;
+    bool NoResults = false;
   };
-  for (const auto [area, where, afterTheBlast] :
-       {Case{1, Visit::Floor, true}, Case{5, Visit::Floor, false}, Case{1, Visit::Training, false}}) {
-    SCOPED_TRACE(Concat("area ", area, where == Visit::Training ? ", training" : ""));
+  for (const auto [area, where, afterTheBlast, noResults] :
+       {Case{1, Visit::Floor, true}, Case{5, Visit::Floor, false}, Case{1, Visit::Training, false},
+        Case{1, Visit::Training, false, true}}) {
+    SCOPED_TRACE(Concat("area ", area, where == Visit::Training ? ", training" : "", noResults ? ", no results" : ""));
     BossArena arena(area, where, {.ContainsFaults = true});
     const Ref<AccsessObject> teleporter = arena.Boss->BossTeleporter;
     arena.AwaitBattle();
+    if (noResults) TestGame::At("GameOverWindow/GameOverWindow/Title")->Destroy();
     if (afterTheBlast) {
       Defeat(arena);
       arena.Boss->Require("PartsRoot")->Destroy();
@@ -228,6 +232,14 @@ TEST(BossLifecycle, AFaultInTheFallStillPaysWhatItOwes) {
     }
     ASSERT_TRUE(arena.Boss->isDestroy);
     const Object& drops = *MainManager::Instance->DropItemPool;
+    if (noResults) {
+      ASSERT_TRUE(
+          arena.RunUntil([] { return !MainManager::Instance->BossTrainingMode && TestGame::HasControl(); }, 10));
+      EXPECT_FALSE(Time::IsStopped());
+      EXPECT_FALSE(arena.Boss);
+      EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr("(GameOverWindow, a routine), which ended")));
+      continue;
+    }
     if (where == Visit::Training) {
       ASSERT_TRUE(arena.RunUntil([] { return GameOverWindow::Instance->WindowElaseWaiting; }, 10));
       EXPECT_EQ(Windows::TextAt("GameOverWindow/GameOverWindow/Title").Text, "Training\nClear");
@@ -245,10 +257,15 @@ TEST(BossLifecycle, AFaultInTheFallStillPaysWhatItOwes) {
     EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr("(EnemyBase, BossDestroy), which ended")));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
+    EXPECT_FALSE(Gauge()->IsActive());
     if (area == 5) {
       ASSERT_EQ(drops.ChildCount(), 1);
       EXPECT_TRUE(drops.Children().front()->Require<WeaponMods>()->IsOblivex());
       EXPECT_TRUE(arena.Boss);
+      // Nothing more flies at the archer, whom a death here would cost the run.
+      const int chosen = arena.PatternsChosen();
+      EXPECT_FALSE(arena.RunUntil([&] { return BulletsInFlight() > 0 || !arena.Lasers().empty(); }, 20));
+      EXPECT_EQ(arena.PatternsChosen(), chosen);
       continue;
     }
     EXPECT_EQ(MainManager::Instance->YellowGem, 1);
@@ -256,6 +273,36 @@ TEST(BossLifecycle, AFaultInTheFallStillPaysWhatItOwes) {
     EXPECT_EQ(pickups, area * 5 + 10 + 35u);
     EXPECT_FALSE(arena.Boss);
     EXPECT_FALSE(teleporter->UsedObject);
+  }
+}
+
+/// Each thing that a floor boss's fall pays is paid on its own: a teleporter that breaks as the fall opens it keeps
+/// nothing after it from the player, whether the fall comes to its own end or a fault in the blast has cut it short.
+TEST(BossLifecycle, AFaultInWhatTheFallPaysKeepsNothingAfterItFromThePlayer) {
+  for (const bool cutShort : {false, true}) {
+    SCOPED_TRACE(cutShort ? "cut short in the blast" : "at the fall's end");
+    BossArena arena(1, Visit::Floor, {.ContainsFaults = true});
+    const Ref<AccsessObject> teleporter = arena.Boss->BossTeleporter;
+    arena.AwaitBattle();
+    teleporter->Require("Particle")->Destroy();
+    Defeat(arena);
+    if (cutShort) arena.Boss->Require("PartsRoot")->Destroy();
+
+    ASSERT_TRUE(arena.RunUntil([&] { return !arena.Boss; }, 10));
+    EXPECT_EQ(Scene::Tagged("DropGoldEnergy").size(), 1 * 5 + 10 + 35u);
+    arena.RunSeconds(1);
+    EXPECT_TRUE(TestGame::HasControl());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_GT(MainUI::Instance->MainCanvasGroup->Alpha, 0);
+    EXPECT_EQ(MainManager::Instance->YellowGem, 1);
+    EXPECT_THAT(MainManager::Instance->DropItemPool->ChildCount(), testing::AnyOf(10, 11));
+    EXPECT_FALSE(teleporter->UsedObject);
+    EXPECT_THAT(arena.Faults, testing::Contains(testing::HasSubstr("(EnemyBase, what its fall pays), which ended")));
+    EXPECT_EQ(std::ranges::count_if(arena.Faults,
+                                    [](const std::string& fault) {
+                                      return fault.find("(EnemyBase, BossDestroy), which ended") != std::string::npos;
+                                    }),
+              cutShort ? 1 : 0);
   }
 }
 

@@ -52,9 +52,9 @@ void Area1Boss::PhaseReset() {
 }
 
 void Area1Boss::DestroyReset() {
+  Fight.End();
   Rig.Shatter(1);
   Rig.Collect();
-  Fight.End();
 }
 
 Routine Area1Boss::AttackReset() {

@@ -54,9 +54,9 @@ void Area2Boss::PhaseReset() {
 }
 
 void Area2Boss::DestroyReset() {
+  Fight.End();
   Rig.Shatter(1.5f);
   DestroyMove();
-  Fight.End();
 }
 
 void Area2Boss::DestroyMove() {

@@ -51,9 +51,9 @@ void Area3Boss::PhaseReset() {
 }
 
 void Area3Boss::DestroyReset() {
+  Fight.End();
   Rig.Shatter(1);
   Rig.KeepFormation();
-  Fight.End();
 }
 
 Routine Area3Boss::AttackReset() {

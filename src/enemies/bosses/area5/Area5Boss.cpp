@@ -136,6 +136,7 @@ Routine Area5Boss::PhaseReset() {
 }
 
 void Area5Boss::DestroyReset() {
+  Fight.End();
   BGMPool::Instance->AllBGMEnd(true, 5);
   ShieldEffectEnabled = false;
   ReleaseCompany();
@@ -144,7 +145,6 @@ void Area5Boss::DestroyReset() {
   Spheres.Tint(kSpentSphere);
   // She has fought in front of her lasers, but the ending's effect has to cover her.
   Body.Ren->SortingLayer = ShieldEffect->SortingLayer;
-  Fight.End();
 }
 
 void Area5Boss::EndDestroy() {
