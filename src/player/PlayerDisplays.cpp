@@ -3,7 +3,6 @@
 #include "core/ObjectPool.h"
 #include "platform/Concat.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/widgets/UiGrid.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
@@ -54,12 +53,6 @@ void PlayerBase::LifeIconReload() {
 void PlayerBase::ArrowIconAddReload() {
   Fill(ArrowIconList, kArrowSlots, kClearBlack);
   Fill(ArrowIconList, i_ArrowStockMax, kWhite);
-
-  // The plate under the counters reaches down past a second row of arrows only while there is one.
-  MainUI& canvas = *MainUI::Instance;
-  const bool twoRows = i_ArrowStockMax > canvas.Require<UiGrid>("ArrowUI")->Columns;
-  canvas.Require("Plate/OneRow")->SetActive(!twoRows);
-  canvas.Require("Plate/TwoRows")->SetActive(twoRows);
 }
 
 void PlayerBase::ArrowIconReload() {

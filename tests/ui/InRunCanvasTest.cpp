@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "core/FrameRateChecker.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/Layout.h"
-#include "platform/widgets/Ui.h"
 #include "platform/widgets/UiImage.h"
-#include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiText.h"
 #include "player/PlayerBase.h"
 #include "player/WeaponMods.h"
@@ -76,49 +79,58 @@ TEST(InRunCanvas, AGemShowsOnlyWhileExactlyOneIsHeld) {
   }
 }
 
-/// Whether anything of an object of the canvas shows.
-bool Shows(const Object& object) {
-  if (!object.IsActive()) return false;
-  if (const Ref<UiText> text = object.Get<UiText>()) return !text->Text.empty();
-  if (const Ref<UiImage> image = object.Get<UiImage>()) return image->Color.A > 0;
-  return false;
+/// Where the shadows that the counters stand on are full: inside their soft borders, on the screen.
+std::vector<Rect> FullShadows(const Object& backings) {
+  std::vector<Rect> full;
+  for (const Object* backing : backings.Children()) {
+    const Placement place = Layout::OnScreen(*backing);
+    if (place.Tint.A <= 0) continue;
+    const Sprite::Margins border = backing->Get<UiImage>()->Sprite->Border;
+    full.push_back(place.Transform.Bounds(
+        {place.Area.Min + Vec2{border.Left, border.Bottom}, place.Area.Max - Vec2{border.Right, border.Top}}));
+  }
+  return full;
 }
 
-void ExpectOnThePlate(const Object& object, const Rect& plate) {
-  if (Shows(object)) {
-    const Rect place = Ui::ScreenRect(object);
-    EXPECT_EQ(place.Intersection(plate), place) << object.Name;
-    if (const Ref<UiText> text = object.Get<UiText>()) {
-      const Vec2 box = Layout::OnScreen(object).Area.Size();
-      EXPECT_TRUE(text->LaidOutIn(box).Fits(box)) << text->Text;
+/// Everything that an object or those under it draw lies whole on one of the shadows, and every text fits its box.
+void ExpectOnAShadow(const Object& object, const Placement& place, std::span<const Rect> shadows) {
+  if (!object.IsActiveSelf() || place.Tint.A <= 0) return;
+  for (const auto& component : object.Components()) {
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    const std::optional<Rect> drawn = widget ? widget->DrawnArea(place) : std::nullopt;
+    if (!drawn) continue;
+    const Rect area = place.Transform.Bounds(*drawn);
+    EXPECT_TRUE(std::ranges::any_of(shadows, [&](const Rect& shadow) { return area.Intersection(shadow) == area; }))
+        << object.Name << " at " << area.Min.X << " " << area.Min.Y << " to " << area.Max.X << " " << area.Max.Y;
+    if (auto* text = dynamic_cast<UiText*>(widget)) {
+      EXPECT_TRUE(text->LaidOutIn(place.Area.Size()).Fits(place.Area.Size())) << text->Text;
     }
   }
-  for (const Object* child : object.Children()) ExpectOnThePlate(*child, plate);
+  for (const Object* child : object.Children()) ExpectOnAShadow(*child, Layout::Within(place, *child), shadows);
 }
 
-TEST(InRunCanvas, EveryCounterStandsOnThePlateEvenWithTheFullestStock) {
-  for (const Vec2 screen : {Screens::kReference, Screens::kTall, Screens::kLandscape}) {
-    TestGame game({.ScreenSize = screen});
-    InRun::EnterQuietFloor(game);
-    PlayerBase& archer = *PlayerBase::Instance;
-    archer.PlayerMaxLife = PlayerBase::kLifeLimit;
-    archer.LifeIconReload();
-    archer.WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = 40;
-    archer.PlayerStatusReload();
-    MainManager& core = *MainManager::Instance;
-    core.YellowGem = core.BlueGem = core.RedGem = core.GreenGem = 1;
-    MainUI::Instance->SphereIconReload();
-    MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
-    GameOverWindow::Instance->Count_GameTime = FrameRateChecker::Instance->BossBattleTime = 3599;
-    game.Run();
+TEST(InRunCanvas, EveryCounterStandsWholeOnAShadowWithOneRowOfArrowsOrTwo) {
+  for (const int extraArrows : {0, 40}) {
+    for (const Vec2 screen : {Screens::kReference, Screens::kTall, Screens::kTablet, Screens::kLandscape}) {
+      TestGame game({.ScreenSize = screen});
+      InRun::EnterQuietFloor(game);
+      PlayerBase& archer = *PlayerBase::Instance;
+      archer.PlayerMaxLife = PlayerBase::kLifeLimit;
+      archer.LifeIconReload();
+      archer.WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = extraArrows;
+      archer.PlayerStatusReload();
+      MainManager& core = *MainManager::Instance;
+      core.YellowGem = core.BlueGem = core.RedGem = core.GreenGem = 1;
+      MainUI::Instance->SphereIconReload();
+      MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
+      GameOverWindow::Instance->Count_GameTime = FrameRateChecker::Instance->BossBattleTime = 3599;
+      game.Run();
 
-    // Less the soft shadow under its edge, 28 units of the canvas.
-    const Ref<Object> plateObject = game.At("MainUI/Plate/TwoRows");
-    ASSERT_TRUE(plateObject->IsActive());
-    Rect plate = Ui::ScreenRect(*plateObject);
-    plate.Min.Y += 28 * plate.Size().Y / plateObject->Require<UiRect>()->Size.Y;
-    for (const char* group : {"LifeUI", "ArrowUI", "Icons", "Texts"}) {
-      ExpectOnThePlate(*game.At(Concat("MainUI/", group)), plate);
+      const std::vector<Rect> shadows = FullShadows(*game.At("MainUI/Backings"));
+      for (const char* group : {"LifeUI", "ArrowUI", "Icons", "Texts"}) {
+        const Ref<Object> counters = game.At(Concat("MainUI/", group));
+        ExpectOnAShadow(*counters, Layout::OnScreen(*counters), shadows);
+      }
     }
   }
 }

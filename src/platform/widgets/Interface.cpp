@@ -15,11 +15,12 @@
 #include "platform/widgets/UiScrollView.h"
 #include "platform/widgets/UiSlider.h"
 #include "platform/widgets/UiText.h"
+#include "platform/widgets/UiWrap.h"
 #include "platform/widgets/WorldCanvas.h"
 
 void Interface::RegisterComponents(ComponentRegistry& registry) {
   registry.Add<Canvas, CanvasGroup, EventSystem, UiBlocker, UiButton, UiGrid, UiImage, UiRect, UiScrollView, UiSlider,
-               UiText, WorldCanvas>();
+               UiText, UiWrap, WorldCanvas>();
 }
 
 void Interface::BeginFrame() {

@@ -59,6 +59,21 @@ void Layout::Draw(const Object& object, const Placement& placement, Surface& sur
   }
 }
 
+std::optional<Rect> Layout::DrawnArea(const Object& object, const Placement& placement) {
+  std::optional<Rect> area;
+  const auto add = [&](const std::optional<Rect>& more) {
+    if (more) area = area ? area->Including(more->Min).Including(more->Max) : *more;
+  };
+  if (placement.Tint.A <= 0) return area;
+  ForEach<Widget>(object, [&](Widget& widget) {
+    if (const std::optional<Rect> drawn = widget.DrawnArea(placement)) add(placement.Transform.Bounds(*drawn));
+  });
+  for (const Object* child : object.Children()) {
+    if (BelongsToParentCanvas(*child)) add(DrawnArea(*child, Within(placement, *child)));
+  }
+  return area;
+}
+
 PressTarget* Layout::Pick(const Object& object, const Placement& placement, Vec2 point) {
   if (!placement.TakesPresses || (placement.Clip && !placement.Clip->Contains(point))) return nullptr;
   for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {

@@ -11,6 +11,10 @@ Placement OnScreen(const Object& object);
 /// Draws an object that lies at `placement`, and those under it that have no canvas of their own.
 void Draw(const Object& object, const Placement& placement, Surface& surface);
 
+/// What an object that lies at `placement` and those under it that have no canvas of their own draw over, in the
+/// draw list's plane, or nothing.
+std::optional<Rect> DrawnArea(const Object& object, const Placement& placement);
+
 /// The frontmost of the same objects that would take a press at a point, or null.
 PressTarget* Pick(const Object& object, const Placement& placement, Vec2 point);
 

@@ -90,9 +90,16 @@ void UiImage::Describe(Schema<UiImage>& schema) {
       .Field("FillAmount", &UiImage::FillAmount);
 }
 
+Rect UiImage::Fitted(const Rect& area) const { return KeepAspect && Sprite ? FitInside(area, Sprite->Size) : area; }
+
+std::optional<Rect> UiImage::DrawnArea(const Placement& placement) {
+  if (Color.A <= 0) return std::nullopt;
+  return Fitted(placement.Area);
+}
+
 void UiImage::Draw(const Placement& placement, Surface& surface) {
   if (Color.A <= 0) return;
-  const Rect area = KeepAspect && Sprite ? FitInside(placement.Area, Sprite->Size) : placement.Area;
+  const Rect area = Fitted(placement.Area);
   const Stamp stamp{surface.List, Sprite.get(), placement.Transform, area, {Color * placement.Tint, Additive}};
   if (Fill == FillMode::Radial) {
     stamp.Sweep(Clamp01(FillAmount));

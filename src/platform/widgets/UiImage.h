@@ -22,6 +22,10 @@ class UiImage : public Widget {
 
   static void Describe(Schema<UiImage>& schema);
 
+  std::optional<Rect> DrawnArea(const Placement& placement) override;
+
  private:
   void Draw(const Placement& placement, Surface& surface) override;
+
+  Rect Fitted(const Rect& area) const;
 };

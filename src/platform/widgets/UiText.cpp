@@ -69,6 +69,14 @@ void UiText::Describe(Schema<UiText>& schema) {
       .Field("OutlineColor", &UiText::OutlineColor);
 }
 
+std::optional<Rect> UiText::DrawnArea(const Placement& placement) {
+  if (Text.empty() || Color.A <= 0 || LaidOutIn(placement.Area.Size()).Glyphs().empty()) return std::nullopt;
+  const float edge = Outline + std::max(std::abs(Shadow.X), std::abs(Shadow.Y));
+  const Rect body = Lines.Body();
+  const Vec2 corner = placement.Area.Min;
+  return Rect{corner + body.Min - Vec2{edge, edge}, corner + body.Max + Vec2{edge, edge}};
+}
+
 bool UiText::MayShowIn(const Placement& placement, const Surface& surface) const {
   const float edge = Outline + std::max(std::abs(Shadow.X), std::abs(Shadow.Y));
   const Rect ink = Lines.Ink();

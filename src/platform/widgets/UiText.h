@@ -49,6 +49,9 @@ class UiText : public Widget {
   /// at, so that they read as one set.
   static void MatchSizes(std::span<UiText* const> texts);
 
+  /// Where its lines stand, with their dark edge.
+  std::optional<Rect> DrawnArea(const Placement& placement) override;
+
  private:
   void Draw(const Placement& placement, Surface& surface) override;
 

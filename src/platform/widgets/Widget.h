@@ -42,4 +42,7 @@ class Widget : public Component {
   virtual void Arrange(Placement&) {}
 
   virtual void Draw(const Placement&, Surface&) {}
+
+  /// What it draws over, in canvas units around its pivot, or nothing while it draws nothing.
+  virtual std::optional<Rect> DrawnArea(const Placement&) { return std::nullopt; }
 };

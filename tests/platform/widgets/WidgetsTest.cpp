@@ -7,6 +7,7 @@
 #include "platform/widgets/Ui.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiSlider.h"
+#include "platform/widgets/UiText.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -193,6 +194,54 @@ TEST_F(Widgets, AnImageCoversTheShareThatItIsFilledTo) {
       EXPECT_NEAR(area, 4000 * amount, 1) << NameOf(mode);
     }
   }
+}
+
+TEST(UiWrap, LiesRoundWhatItsObjectsDrawAsTheyChange) {
+  Sandbox box(R"(
+Root:
+  Canvas: {}
+  children:
+    Shadow: {UiImage: {}, UiWrap: {Around: [../Purse, ../Faded], Margin: [12, 6]}}
+    Purse:
+      UiRect: {Anchor: [0, 1], Pivot: [0, 0.5], Position: [40, -60], Size: [400, 52]}
+      children:
+        Count: {UiText: {Text: 12 Gold, Size: 26, Align: [0, 0.5], Outline: 2}}
+        Coin: {UiRect: {Anchor: [0, 0.5], Position: [-20, 0], Size: 36}, UiImage: {}}
+        Hidden: {active: false, UiRect: {Position: [600, -600], Size: 36}, UiImage: {}}
+    Faded: {UiRect: {Position: [0, -400], Size: 36}, UiImage: {Color: ffffff00}}
+)");
+  box.Run();
+  UiText& count = *Scene::Root().Require<UiText>("Root/Purse/Count");
+  const auto drawn = [&] {
+    box.Run();
+    DrawList list;
+    Interface::Current().Draw(list);
+    std::vector<Rect> quads;
+    for (const DrawList::Quad& quad : list.Quads()) {
+      Rect around{quad[0].Position, quad[0].Position};
+      for (const DrawList::Vertex& corner : quad) around = around.Including(corner.Position);
+      quads.push_back(around);
+    }
+    return quads;
+  };
+
+  // The shadow is drawn first, then the glyphs and their edges, then the coin.
+  for (const char* text : {"12 Gold", "12500 Gold"}) {
+    count.Text = text;
+    const std::vector<Rect> quads = drawn();
+    ASSERT_GT(quads.size(), 2U) << text;
+    Rect ink = quads[1];
+    for (const Rect& quad : std::span(quads).subspan(1)) ink = ink.Including(quad.Min).Including(quad.Max);
+    const Rect shadow{quads[0].Min + Vec2{12, 6}, quads[0].Max - Vec2{12, 6}};
+    EXPECT_EQ(shadow.Intersection(ink), ink) << text;
+    EXPECT_NEAR(shadow.Min.X, ink.Min.X, 3) << text;
+    EXPECT_NEAR(shadow.Max.X, ink.Max.X, 3) << text;
+    EXPECT_LT(shadow.Size().Y, ink.Size().Y + 8) << text;
+  }
+
+  count.Text.clear();
+  Scene::Root().Require<UiImage>("Root/Purse/Coin")->Color.A = 0;
+  EXPECT_TRUE(drawn().empty());
 }
 
 TEST(Binding, AMethodThatNobodyHasIsAContentError) {

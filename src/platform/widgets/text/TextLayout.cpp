@@ -87,7 +87,7 @@ void TextLayout::BreakLines(const TextFormat& format) {
 
 void TextLayout::Place(const TextFormat& format) {
   Placed.clear();
-  InkArea = {};
+  InkArea = BodyArea = {};
   const float top = (format.Box.Y - Measured.Y) * format.Align.Y + Measured.Y;
   for (size_t number = 0; number < Lines.size(); ++number) {
     const Line& line = Lines[number];
@@ -95,10 +95,14 @@ void TextLayout::Place(const TextFormat& format) {
     const float depth = (static_cast<float>(number % Rows) + 0.5f) / static_cast<float>(Rows);
     Vec2 pen{static_cast<float>(column) * ColumnWidth(format) + (ColumnWidth(format) - line.Width) * format.Align.X,
              top - depth * Measured.Y - kMiddleHeight * FittedSize};
+    const size_t first = Placed.size();
+    const Rect body =
+        Rect::Around({pen.X + line.Width / 2, pen.Y + kMiddleHeight * FittedSize}, {line.Width, FittedSize});
     for (size_t i = line.Begin; i < line.End; ++i) {
       if (!IsSpace(Chars[i].Code)) Placed.push_back({Chars[i], pen});
       pen.X += Advance(i, format);
     }
+    if (Placed.size() > first) BodyArea = first > 0 ? BodyArea.Including(body.Min).Including(body.Max) : body;
   }
 
   // Ink lies within an em or so of a glyph's pen; two leave room for any font.

@@ -46,6 +46,10 @@ class TextLayout {
   /// Where the glyphs may leave ink, from the box's lower left corner.
   Rect Ink() const { return InkArea; }
 
+  /// Where the lines stand, from the box's lower left corner: from where each begins to where it ends, an em high
+  /// around the middle of its capitals. Empty without a glyph.
+  Rect Body() const { return BodyArea; }
+
   bool Fits(Vec2 box) const;
 
  private:
@@ -67,4 +71,5 @@ class TextLayout {
   float FittedSize = 0;
   Vec2 Measured;
   Rect InkArea;
+  Rect BodyArea;
 };
