@@ -26,6 +26,7 @@ void PlayerBase::OnCreate() {
   GhostRen = Require<SpriteRenderer>("PlayerEffect/Ghost");
   GhostRen->SetEnabled(false);
   RimRen = Require<SpriteRenderer>("PlayerEffect/Rim");
+  HeartRen = Require<SpriteRenderer>("PlayerEffect/Heart");
   RB2D = Require<RigidBody>();
   DarknessObj = Require("PlayerEffect/DarkMask");
   ShieldEffect = Require<SpriteRenderer>("PlayerEffect/Shield");

@@ -169,6 +169,10 @@ class PlayerBase : public Component {
   /// For developers: hits cost no life.
   bool Debug_Inbinsible = false;
 
+  /// She is in play, where a hit may reach her: she lives, and neither the title, a story nor a window holds her. A
+  /// blink or a pause only puts a hit off.
+  bool IsOpenToHits() const { return PlayerLife >= 1 && b_controll_enabled; }
+
   /// One hit on her, which may be ignored, parried or guarded.
   void Damage();
   void LifeRecovery(int AddLife);
@@ -302,11 +306,12 @@ class PlayerBase : public Component {
 
   Ref<Animator> Anim;
 
-  /// Her outline in light, shown while the blink hides her body and bow.
+  /// Her shape in one colour, shown while the blink hides her body and bow.
   Ref<SpriteRenderer> GhostRen;
 
-  /// Her rim, drawn over the bullets; her animator keeps its picture in step with hers.
-  Ref<SpriteRenderer> RimRen;
+  /// Her rim and her heart, drawn over the bullets while she is open to hits; her animator keeps the rim's picture in
+  /// step with hers.
+  Ref<SpriteRenderer> RimRen, HeartRen;
 
   // A picture of each bow, drawn and then loosed, and the place of the worn one in these lists.
   std::vector<Asset<Sprite>> BowSpriteUp1List, BowSpriteSide1List, BowSpriteDown1List;

@@ -42,7 +42,7 @@ constexpr std::array kShieldColors{Color{1, 1, 1, 0.3f}, Color{0.2f, 1, 0.2f, 0.
 }  // namespace
 
 void PlayerBase::Damage() {
-  if (Time::IsStopped() || PlayerLife < 1 || !Time::HasRunOut(InbinsibleTimeCount) || !b_controll_enabled) return;
+  if (Time::IsStopped() || !IsOpenToHits() || !Time::HasRunOut(InbinsibleTimeCount)) return;
   if (On_Parry) {
     Deflect("PARRY", kMagenta);
     Recast_Parry = kParryRecast;

@@ -135,4 +135,9 @@ void PlayerBase::BlinkUpdate() {
   GhostRen->SetEnabled(hidden);
   GhostRen->Picture = Ren->Picture;
   GhostRen->FlipX = Ren->FlipX;
+
+  // Where nothing can hit her, nothing needs to show where she may be hit.
+  const bool open = IsOpenToHits();
+  RimRen->SetEnabled(open);
+  HeartRen->SetEnabled(open);
 }

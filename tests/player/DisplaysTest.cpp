@@ -4,10 +4,15 @@
 #include "core/DamageUI.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/animation/Animator.h"
+#include "platform/host/OffscreenDisplay.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/widgets/UiImage.h"
 #include "player/ArcheryRange.h"
 #include "player/PlayerBlur.h"
+#include "support/Story.h"
 #include "ui/MainUI.h"
 
 namespace {
@@ -16,6 +21,32 @@ using Displays = ArcheryRange;
 
 Color Slot(std::string_view row, int number) {
   return MainUI::Instance->Require<UiImage>(Concat(row, "/", number))->Color;
+}
+
+/// What the screen shows at a point of the world.
+Pixel Seen(const Screenshot& shot, Vec2 point) {
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 fraction = camera->DrawnView().FractionOf(point);
+  const Vec2 pixel = camera->PixelViewport().At(fraction);
+  return shot.At(static_cast<int>(pixel.X), shot.Height - 1 - static_cast<int>(pixel.Y));
+}
+
+/// The hue of a pixel in degrees, from 0 to 360, and how far it is from grey, from 0 to 1.
+std::pair<float, float> HueOf(Pixel pixel) {
+  const float r = pixel.R / 255.0f;
+  const float g = pixel.G / 255.0f;
+  const float b = pixel.B / 255.0f;
+  const float most = std::max({r, g, b});
+  const float span = most - std::min({r, g, b});
+  if (span <= 0) return {0, 0};
+  float hue = most == r ? (g - b) / span : most == g ? 2 + (b - r) / span : 4 + (r - g) / span;
+  hue = std::fmod(hue * 60 + 360, 360);
+  return {hue, span / most};
+}
+
+float HueApart(float a, float b) {
+  const float apart = std::abs(a - b);
+  return std::min(apart, 360 - apart);
 }
 
 TEST_F(Displays, TheHudShowsLivesArrowsAndTheCharge) {
@@ -107,6 +138,62 @@ TEST_F(Displays, TheBlinkHidesHerBodyAndBowButNeverHerOutline) {
   EXPECT_FALSE(ghost->IsEnabled());
 }
 
+TEST_F(Displays, WhileTheBlinkHidesHerSheStandsInAColourThatNoBulletHas) {
+  // The bodies of the three bullets and of a laser, drawn large beside her, each read where its colour is.
+  const std::array<std::pair<const char*, Vec2>, 4> bullets{
+      {{"Circle_0", {0.18f, 0}}, {"Square_0", {0.15f, 0}}, {"Delta_0", {0, -0.13f}}, {"LaserBeam", {0, 0.3f}}}};
+  std::vector<Vec2> bodies;
+  for (size_t index = 0; index < bullets.size(); ++index) {
+    const Vec2 place = Player.Position() + Vec2{-0.9f + 0.6f * static_cast<float>(index), 0.6f};
+    const Ref<Object> bullet = Scene::Root().AddChild(bullets[index].first);
+    bullet->SetPosition(place);
+    bullet->SetScale({2, 2});
+    const Ref<SpriteRenderer> picture = bullet->Add<SpriteRenderer>();
+    picture->Picture = Resources::Load<Sprite>(Concat("Sprite/EnemyBullet/", bullets[index].first));
+    picture->SortingLayer = SortingLayer::Named("EnemyShot");
+    bodies.push_back(place + bullets[index].second * picture->Picture->Size * (2 / kPixelsPerUnit));
+  }
+
+  Player.InbinsibleTimeCount = 1;
+  ASSERT_TRUE(Game.RunUntil([&] { return Player.Ren->Tint.A == 0; }));
+  OffscreenDisplay display(Screen::Size());
+  const Screenshot shot = display.Capture(Game.Platform);
+  // Her head, above her heart and inside her rim.
+  const auto [hue, strength] = HueOf(Seen(shot, Player.Position() + Vec2{0, 0.1f}));
+  EXPECT_GT(strength, 0.35f);
+  for (size_t index = 0; index < bullets.size(); ++index) {
+    const auto [bulletHue, bulletStrength] = HueOf(Seen(shot, bodies[index]));
+    EXPECT_GT(bulletStrength, 0.35f) << bullets[index].first;
+    EXPECT_GT(HueApart(hue, bulletHue), 40) << bullets[index].first << ": " << hue << " against " << bulletHue;
+  }
+}
+
+TEST_F(Displays, NoNumberShowsThroughHerHeart) {
+  // As an enemy's number does when she stands on it.
+  DamageUI::Instance->DamagePopUp(88, Player.Position(), DamageUI::PopType::Critical);
+  const Ref<DamagePop> number = TestGame::ActiveUnder<DamagePop>(*DamageUI::Instance).back();
+  const Vec2 heart = Player.Require("HitBox")->Position();
+  number->Self().SetPosition(heart);
+  OffscreenDisplay display(Screen::Size());
+  const Screenshot over = display.Capture(Game.Platform);
+  number->Self().SetActive(false);
+  const Screenshot gone = display.Capture(Game.Platform);
+
+  // Only the glow that a bright number spreads around it may reach her heart.
+  constexpr int kGlow = 16;
+  const float reach = Player.Require<CircleCollider>("HitBox")->Radius;
+  int most = 0;
+  for (float x = -reach; x <= reach; x += reach / 4) {
+    for (float y = -reach; y <= reach; y += reach / 4) {
+      if (x * x + y * y > reach * reach) continue;
+      const Pixel a = Seen(over, heart + Vec2{x, y});
+      const Pixel b = Seen(gone, heart + Vec2{x, y});
+      most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+    }
+  }
+  EXPECT_LE(most, kGlow);
+}
+
 TEST_F(Displays, HerRimAndHeartStayOverEverythingThatFliesFrameForFrame) {
   const Ref<SpriteRenderer> rim = Player.Require<SpriteRenderer>("PlayerEffect/Rim");
   const Ref<SpriteRenderer> heart = Player.Require<SpriteRenderer>("PlayerEffect/Heart");
@@ -150,6 +237,30 @@ TEST_F(Displays, HerLostLifeRisesBesideHerOnTheSideOfTheMiddle) {
     EXPECT_LT(aside * side, -0.2f) << side;
     Game.RunSeconds(2);
   }
+}
+
+TEST(HerMarks, ShowOnlyWhereAHitCanReachHer) {
+  TestGame game;
+  const Ref<Object> effects = PlayerBase::Instance->Require("PlayerEffect");
+  const auto shown = [&] {
+    const bool rim = effects->Require<SpriteRenderer>("Rim")->IsEnabled();
+    EXPECT_EQ(effects->Require<SpriteRenderer>("Heart")->IsEnabled(), rim);
+    return rim;
+  };
+  game.RunSeconds(1);
+  EXPECT_FALSE(shown()) << "at the title";
+  game.PassTitle();
+  game.Run();
+  EXPECT_TRUE(shown()) << "in the base";
+
+  // The arrival in the last area is a story, and then a fight.
+  Story::Arrive(game, Story::kEveryGem);
+  game.RunSeconds(1);
+  ASSERT_FALSE(TestGame::HasControl());
+  EXPECT_FALSE(shown()) << "in the story";
+  game.Await("the arrival to end", TestGame::HasControl);
+  game.Run();
+  EXPECT_TRUE(shown()) << "in the fight";
 }
 
 TEST_F(Displays, AConnectingLineFollowsItsTargetAndGoesWithIt) {

@@ -3,6 +3,7 @@
 #include "core/EffectManager.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyManager.h"
+#include "platform/scene/Time.h"
 #include "player/PlayerBase.h"
 #include "support/EnemyArena.h"
 
@@ -69,9 +70,9 @@ TEST(EnemyShots, Fights) {
       game.Run(14);
     }
 
-    // Still safe from a hit and its flash, but no longer blinking.
+    // Still safe from a hit and its flash, for the world stands still, but no longer blinking.
     player.InbinsibleTimeCount = 0;
-    player.b_controll_enabled = false;
+    Time::SetScale(0);
     game.Run(2);
     game.Shot(Concat("fight-area", area));
   }
