@@ -15,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/routines/OnFault.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Scene.h"
 #include "player/ItemManager.h"
 #include "player/PlayerBase.h"
@@ -145,22 +146,25 @@ void SpawnLastBoss() {
   Scene::Spawn(Resources::Load<Template>("Enemy/Boss/Boss_Area5"), EnemyManager::Instance->EnemyPool);
 }
 
-/// The time machine offers the Oblivex, and becomes the one thing left to aim it at.
-void WakeTimeMachine() {
-  EventManager::DropOblivex();
-  SceneChangeEffect::Instance->ScreenFlash();
-  MainManager::FindTag("TargetPoint")->SetTag("ActiveEnemy");
-  MainManager::FindTag("MapObj_TimeLerpMachine")->Require<SpriteRenderer>()->Tint = kWhite;
+/// The time machine offers the Oblivex, and becomes the one thing left to aim it at. Step by step, so that a step
+/// that fails keeps none after it from being taken.
+void WakeTimeMachine(const EventManager& events) {
+  const auto step = [&events](auto run) { Faults::Current().Guard(events, "the time machine's waking", run); };
+  step(EventManager::DropOblivex);
+  step([] { SceneChangeEffect::Instance->ScreenFlash(); });
+  step([] { MainManager::FindTag("TargetPoint")->SetTag("ActiveEnemy"); });
+  step([] { MainManager::FindTag("MapObj_TimeLerpMachine")->Require<SpriteRenderer>()->Tint = kWhite; });
 }
 
 }  // namespace
 
 void EventManager::DropOblivex() {
-  // The weapon comes first: the run cannot end without it.
+  // The weapon comes first, at the archer's feet until it has its place: the run cannot end without it.
   const Ref<Object> oblivex = ItemManager::Instance->Oblivex_Instant();
+  oblivex->SetPosition(PlayerBase::Instance->Position());
+  MainManager::FindTag("MapObj_TimeLerpMachine")->Require<Animator>()->Play("TimeMachine_RD");
   const Vec2 dropPoint = MainManager::FindTag("OblivexdropPoint")->Position();
   oblivex->SetPosition(dropPoint);
-  MainManager::FindTag("MapObj_TimeLerpMachine")->Require<Animator>()->Play("TimeMachine_RD");
   EffectManager::Instance->Explosion1Emit(dropPoint, 5, 0.5f, kMagenta);
   SoundPool::Instance->PlaySound("Vanish1");
 }
@@ -170,7 +174,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
   bool woken = false;
   // An arrival that a fault cuts short still leads where it would have: to the last boss, whose entrance takes
   // control, or to the Oblivex, without the gemstones.
-  const OnFault goOn([&ambush, &woken] {
+  const OnFault goOn([this, &ambush, &woken] {
     if (ambush) ambush->Destroy();
     if (MainManager::Instance->HoldsEveryGem()) {
       SpawnLastBoss();
@@ -178,7 +182,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
     }
     MainManager::ReturnControl();
     MainManager::Instance->GemReset();
-    if (!woken) WakeTimeMachine();
+    if (!woken) WakeTimeMachine(*this);
   });
   EventSet();
   co_await WaitTime(0.1f);
@@ -201,7 +205,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
   co_await Mourn(zeza);
   co_await Withdraw(vozo);
   woken = true;
-  WakeTimeMachine();
+  WakeTimeMachine(*this);
   MainUI::Instance->MainUI_Enabled(true);
   MainManager::Instance->SetControl(true);
 }

@@ -4,9 +4,11 @@
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/UiImage.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -127,6 +129,28 @@ TEST(Arrival, AFaultInTheAmbushStillLeadsToTheBossOrTheOblivex) {
     ASSERT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
     EXPECT_TRUE(MainManager::Instance->DropItemPool->Children()[0]->Require<WeaponMods>()->IsOblivex());
   }
+}
+
+/// With no place to drop the Oblivex, the weapon is still left, at the archer's feet, and the time machine still wakes
+/// as the one thing to aim it at.
+TEST(Arrival, WithNoDropPointTheTimeMachineStillWakes) {
+  TestGame game({.ContainsFaults = true});
+  Arrive(game, kNoGreenGem);
+  game.Await("the map", [] { return static_cast<bool>(MainManager::FindTag("OblivexdropPoint")); });
+  MainManager::FindTag("OblivexdropPoint")->Destroy();
+  game.Await("control", TestGame::HasControl, 40);
+  game.RunSeconds(1);
+  ASSERT_EQ(Scene::Tagged("ActiveEnemy").size(), 1u);
+  EXPECT_EQ(Scene::Tagged("ActiveEnemy")[0]->Name, "TargetPoint");
+  const Ref<Object> machine = MainManager::FindTag("MapObj_TimeLerpMachine");
+  EXPECT_EQ(machine->Require<SpriteRenderer>()->Tint, kWhite);
+  EXPECT_EQ(machine->Require<Animator>()->State(), "TimeMachine_RD");
+  ASSERT_EQ(MainManager::Instance->DropItemPool->ChildCount(), 1);
+  const Ref<Object> oblivex = MainManager::Instance->DropItemPool->Children()[0];
+  EXPECT_TRUE(oblivex->Require<WeaponMods>()->IsOblivex());
+  EXPECT_LT(Distance(oblivex->Position(), PlayerBase::Instance->Position()), 0.5f);
+  EXPECT_THAT(game.Faults,
+              testing::Contains(testing::HasSubstr("(EventManager, the time machine's waking), which ended")));
 }
 
 TEST(Arrival, TheCloseupOfTheTwoFitsALandscapeScreen) {
