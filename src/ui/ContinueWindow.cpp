@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/routines/OnFault.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
@@ -13,6 +14,7 @@
 #include "ui/MainUI.h"
 #include "ui/RewardedAdvert.h"
 #include "ui/RunEnd.h"
+#include "ui/TierUIRoot.h"
 #include "world/TapStartRoot.h"
 
 namespace {
@@ -80,15 +82,19 @@ void ContinueWindow::SubmitSame() {
 }
 
 Routine ContinueWindow::Submit_YES() {
-  // The answer has been taken: the window would only stand in the way, and the archer comes back as it promised,
-  // under the tap to resume, which holds the game and gives control back. Should even that fail, control is back.
+  // The answer has been taken: the archer comes back as it promised, under the tap to resume, which holds the game and
+  // gives control back, and the window would only stand in the way. Should even that fail, control is back. Step by
+  // step, so that a step that fails keeps none after it from being taken.
   const OnFault giveBack([this] {
     MainManager::ReturnControl();
-    WindowCloseStart();
-    ContinueSubmit();
-    MainUI::Instance->MainUI_Enabled(false);
-    MainManager::Instance->SetControl(false);
-    Time::SetScale(0);
+    const auto step = [this](auto run) { Faults::Current().Guard(*this, "the rest of its yes", run); };
+    step(ContinueSubmit);
+    step([this] { WindowCloseStart(); });
+    step([] {
+      MainUI::Instance->MainUI_Enabled(false);
+      MainManager::Instance->SetControl(false);
+      Time::SetScale(0);
+    });
   });
   SubmitSame();
   SceneChangeEffect::Instance->ScreenFlash();
@@ -116,6 +122,7 @@ void ContinueWindow::WindowCloseStart() {
 }
 
 void ContinueWindow::ContinueSubmit() {
+  TierUIRoot::Instance->RunGoesOn();
   SceneChangeEffect::Instance->EffectEnd = true;
   TapStartRoot::Instance->WindowActive();
   PlayerBase& player = *PlayerBase::Instance;

@@ -81,6 +81,7 @@ void TierUIRoot::TearsWindowOpen() {
 void TierUIRoot::TakeTheRun() {
   EnergyCount = GameOverWindow::Instance->Count_GetTE;
   TearsCount = MainManager::Instance->DavoDidav;
+  BonusAdded = false;
 }
 
 void TierUIRoot::ShowTears() { TearsText->Text = Concat(TearsCount, "\nDavoDidav"); }
@@ -117,6 +118,7 @@ void TierUIRoot::AdReward() {
   EnergyText->Text = Concat("Total Get Energy ", EnergyCount, "\nBonus + ", bonus, AreaBonusLine());
   FillButton::PushEnabled = true;
   EnergyCount += bonus;
+  BonusAdded = true;
 }
 
 void TierUIRoot::AdFailed() {
@@ -165,9 +167,10 @@ void TierUIRoot::SaveTheCount() {
 
 void TierUIRoot::PayWhatIsOwed() {
   if (Owed && !Counting) {
-    // The bonus that needs no advert is the only one that the player has been promised.
+    // What was earned: the bonus for an advert watched, or the one that needs none.
+    const bool bonus = BonusAdded || EventManager::Instance->OnEndrollAdSkip;
     TakeTheRun();
-    if (EventManager::Instance->OnEndrollAdSkip) EnergyCount += Bonus(EnergyCount);
+    if (bonus) EnergyCount += Bonus(EnergyCount);
     EnergyCount *= MainManager::Instance->AreaCount;
     Counting = true;
   }

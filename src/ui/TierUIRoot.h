@@ -25,7 +25,13 @@ class TierUIRoot : public Component {
   static bool PaysThisRun();
 
   /// A run's end has begun, and its energy is owed unless it pays none.
-  void Owe() { Owed = PaysThisRun(); }
+  void Owe() {
+    Owed = PaysThisRun();
+    BonusAdded = false;
+  }
+
+  /// A continue takes the run back from its end: nothing is owed until it ends again.
+  void RunGoesOn() { Owed = false; }
 
   /// Pays and saves what the run is still owed, counted or not, without the window: for a run's end that a fault cuts
   /// short. The window closes.
@@ -49,7 +55,7 @@ class TierUIRoot : public Component {
   Routine CountEnergy();
   /// Pays what is still to be counted, and saves the total. Only the count's first ending does so.
   void SaveTheCount();
-  /// The run's energy and the DavoDidav held, as the count starts from them.
+  /// The run's energy and the DavoDidav held, as the count starts from them, with no bonus.
   void TakeTheRun();
   void Close();
   void ShowTears();
@@ -72,6 +78,9 @@ class TierUIRoot : public Component {
 
   /// The count has begun: what it owes is in `EnergyCount` and `TearsCount`.
   bool Counting = false;
+
+  /// The window holds the bonus, for an advert watched or after the true ending, in `EnergyCount`.
+  bool BonusAdded = false;
 
   /// A tap asked for the count to finish at once.
   bool SkipPush = false;

@@ -17,6 +17,7 @@
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/RunEnd.h"
 #include "ui/TierUIRoot.h"
 #include "world/story/EventManager.h"
 
@@ -191,6 +192,31 @@ TEST(DavoDidav, AFaultInTheCountStillSavesTheTotalAndLetsTheRunEnd) {
   }
 }
 
+/// A run's end that a fault cuts short while the window offers its count still pays what the window offered, once:
+/// the run's energy, with the bonus if an advert was watched or the true ending gave it.
+TEST(DavoDidav, ARunsEndCutShortBeforeTheCountPaysWhatTheWindowOffered) {
+  const struct {
+    bool Advert;
+    bool TrueEnding;
+    int Earned;
+  } cases[] = {{false, false, 105}, {true, false, 156}, {false, true, 156}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(Concat(row.Advert ? "advert" : "", row.TrueEnding ? "true ending" : ""));
+    TestGame game({.Saved = {{"DavoDidav", 1000}}});
+    ScriptedAdverts::Install().Reachable = !row.TrueEnding;
+    EventManager::Instance->OnEndrollAdSkip = row.TrueEnding;
+    ReachDavoDidav(game);
+    if (row.Advert) game.Hold(kAdvertButton);
+    // Where every fallback of a run's end leads.
+    RunEnd::StartOver();
+    ASSERT_TRUE(game.RunUntil([] { return TestGame::HasControl() && MainManager::Instance->FloorCount == 0; }, 10));
+    game.RunSeconds(1);
+    EXPECT_FALSE(IsShown("TierUIRoot/Window"));
+    EXPECT_EQ(MainManager::Instance->DavoDidav, 1000 + row.Earned);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1000 + row.Earned);
+  }
+}
+
 /// Here the results cannot open: the wipe that covers the return to the base goes, and the archer is the player's.
 TEST(Results, AFaultOnTheWayBackToTheBaseGivesControlBack) {
   TestGame game({.ContainsFaults = true});
@@ -260,37 +286,69 @@ TEST(Results, AFaultOnTheWayToTheResultsStillEndsTheRunAtTheBase) {
   }
 }
 
-/// A fault as the continue window opens, or as it is answered, leaves no window up with the archer out of reach.
+/// A fault as the continue window opens, as it is answered, or as it closes after a yes, leaves no window up with the
+/// archer out of reach; after a yes, the archer comes back.
 TEST(Continue, AFaultAsTheWindowOpensOrAnswersGivesControlBack) {
-  for (const bool asItOpens : {true, false}) {
-    SCOPED_TRACE(asItOpens ? "opening" : "answering");
+  enum class Broken { Opening, Answer, Closing };
+  for (const Broken broken : {Broken::Opening, Broken::Answer, Broken::Closing}) {
+    SCOPED_TRACE(static_cast<int>(broken));
     TestGame game({.ContainsFaults = true});
     game.EnterFloor(2, 3);
     game.RunSeconds(0.2f);
     MainManager::Instance->YellowGem = 1;
-    if (asItOpens) {
+    if (broken == Broken::Opening) {
       TestGame::At("ContinueWindow/Window/Frame/Title")->Destroy();
       PlayerBase::Instance->PlayerLife = 0;
       PlayerBase::Instance->GameOver(false);
     } else {
       Fall(game);
-      TestGame::At("ContinueWindow/Window/Frame/Yellow/Gem")->Destroy();
+      if (broken == Broken::Answer) TestGame::At("ContinueWindow/Window/Frame/Yellow/Gem")->Destroy();
       game.Hold(kContinueYes);
+      // The window is gone before the yes can close it.
+      if (broken == Broken::Closing) TestGame::At("ContinueWindow/Window")->Destroy();
     }
-    if (!asItOpens) {
+    if (broken != Broken::Opening) {
       // The archer comes back under the tap to resume, which holds the game until it is tapped away.
       ASSERT_TRUE(game.RunUntil([] { return IsShown(kResumeOverlay); }, 10));
       game.RunSeconds(1);
       EXPECT_TRUE(Time::IsStopped());
       EXPECT_FALSE(TestGame::HasControl());
-      game.Tap();
       EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+      EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+      game.Tap();
     }
     EXPECT_TRUE(game.RunUntil([] { return TestGame::HasControl() && !Time::IsStopped(); }, 10));
     game.RunSeconds(1);
-    EXPECT_FALSE(IsShown("ContinueWindow/Window"));
-    EXPECT_THAT(game.Faults, testing::Contains(HasSubstr(asItOpens ? "(PlayerBase, GameOverCoroutine), which ended"
-                                                                   : "(ContinueWindow, a routine), which ended")));
+    if (broken != Broken::Closing) {
+      EXPECT_FALSE(IsShown("ContinueWindow/Window"));
+    }
+    EXPECT_THAT(game.Faults,
+                testing::Contains(HasSubstr(broken == Broken::Opening ? "(PlayerBase, GameOverCoroutine), which ended"
+                                                                      : "(ContinueWindow, a routine), which ended")));
+  }
+}
+
+/// A continue takes the run back from its end: a reset of the continued run from the developer panel pays nothing, as
+/// in a run with no continue, and only the run's real end pays its energy.
+TEST(Continue, ARunThatGoesOnOwesNothingUntilItEnds) {
+  for (const bool continued : {false, true}) {
+    SCOPED_TRACE(continued ? "continued" : "not continued");
+    TestGame game({.Mode = MainManager::BuildMode::Develop, .Saved = {{"DavoDidav", 1000}}});
+    game.EnterFloor(2, 3);
+    game.RunSeconds(0.2f);
+    GameOverWindow::Instance->Count_GetTE = 35;
+    if (continued) {
+      MainManager::Instance->YellowGem = 1;
+      Fall(game);
+      game.Hold(kContinueYes);
+      ASSERT_TRUE(game.RunUntil([] { return IsShown(kResumeOverlay); }, 10));
+      game.Tap();
+      ASSERT_TRUE(game.RunUntil(TestGame::HasControl));
+    }
+    TestGame::At("DeveloperTools")->Send("DebugReset");
+    ASSERT_TRUE(game.RunUntil([] { return TestGame::HasControl() && MainManager::Instance->FloorCount == 0; }, 10));
+    EXPECT_EQ(MainManager::Instance->DavoDidav, 1000);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1000);
   }
 }
 
