@@ -7,6 +7,7 @@
 #include "core/SoundPool.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyLaser.h"
+#include "enemies/EnemyManager.h"
 #include "enemies/bosses/area5/Area5Boss.h"
 #include "enemies/field/Enemy_Sting1.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "support/BossArena.h"
 #include "support/EnemyArena.h"
 #include "support/Sandbox.h"
+#include "ui/GameOverWindow.h"
 
 namespace {
 
@@ -92,6 +94,51 @@ Frames GemstoneFlight() {
   return {frame};
 }
 
+/// The frame in which a new enemy wakes and begins to act.
+Frames EnemyWakes() {
+  EnemyArena game;
+  const Ref<EnemyBase> enemy = Scene::Spawn(Resources::Load<Template>("Enemy/Parts/Small"), game.Origin + Vec2{1, 1}, 0,
+                                            EnemyManager::Instance->EnemyPool)
+                                   ->Require<EnemyBase>();
+  int frame = 0;
+  while (!enemy->Activate && frame < kLongestWait) {
+    game.Run();
+    ++frame;
+  }
+  return {frame};
+}
+
+/// The frame after which a hit can cost the archer a life again.
+Frames HitAfterHit() {
+  EnemyArena game;
+  PlayerBase& player = *PlayerBase::Instance;
+  player.InbinsibleTime = 0;
+  player.Damage();
+  const int taken = GameOverWindow::Instance->Count_DamageTaken;
+  int frame = 0;
+  while (GameOverWindow::Instance->Count_DamageTaken == taken && frame < kLongestWait) {
+    game.Run();
+    ++frame;
+    player.Damage();
+  }
+  return {frame};
+}
+
+/// The frame in which the next arrow comes back after one has.
+Frames ArrowReload() {
+  EnemyArena game;
+  PlayerBase& player = *PlayerBase::Instance;
+  player.ArrowReloadSpeed = 0;
+  player.i_ArrowStock = player.i_ArrowStockMax - 2;
+  game.Await("an arrow", [&] { return player.i_ArrowStock == player.i_ArrowStockMax - 1; });
+  int frame = 0;
+  while (player.i_ArrowStock < player.i_ArrowStockMax && frame < kLongestWait) {
+    game.Run();
+    ++frame;
+  }
+  return {frame};
+}
+
 /// Whether a "ChargeMax" has begun in the last frame.
 bool ChargeMaxBegan() {
   for (const Object* sound : SoundPool::Instance->Self().Children()) {
@@ -160,6 +207,11 @@ TEST(Timers, EachEndsInTheFrameThatItsOwnComparisonGives) {
     Frames Expected;
   };
   const Timer timers[] = {
+      // These end as they reach their time.
+      {"an enemy's waking, at 2 s", EnemyWakes, {120}},
+      {"the archer's shelter after a hit, 3 s", HitAfterHit, {180}},
+      {"the archer's reload, 1 s", ArrowReload, {60}},
+
       // They tick each time their count exceeds two seconds, and wear off as eight have passed: three ticks.
       {"burn and poison", BurnAndPoisonTicks, {121, 242, 363}},
 
@@ -177,8 +229,8 @@ TEST(Timers, EachEndsInTheFrameThatItsOwnComparisonGives) {
       {"a gemstone", GemstoneFlight, {121}},
 
       // Her count falls from the charge time. Her lasers follow while it is at least the homing time, "ChargeMax"
-      // plays in the first frame below it, and she looses once it is no longer above 0: with the beam when she stops
-      // following before, and a frame after it when she follows to the end, as each phase's opener does.
+      // plays in the first frame below it, and she looses once it is no longer above 0: with the beam if she stopped
+      // following earlier, and a frame after it if she followed to the end, as each phase's opener does.
       {"her shot in pattern 11: 2 s, following 1.5", herShot(pattern(11)), {90, 91, 120}},
       {"her shot in pattern 12: 5 s, following 4.75", herShot(pattern(12)), {285, 286, 300}},
       {"her shots in pattern 13: 2 s, following 1", herShot(pattern(13)), {60, 61, 120}},
