@@ -36,6 +36,7 @@ constexpr std::array kPrompts{
     Prompt{kResultsClose, true},
     Prompt{kContinueYes, true},
     Prompt{kResumeOverlay},
+    Prompt{kUnlockClose},
     Prompt{"BaseUIs/Training/Frame/CloseButton"},
     Prompt{"BaseUIs/LifeUp/Frame/CloseButton"},
     Prompt{kConfigClose},

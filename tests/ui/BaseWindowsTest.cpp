@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/prefs/Prefs.h"
+#include "platform/widgets/Ui.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
 #include "platform/widgets/text/RichText.h"
@@ -15,6 +16,7 @@ namespace {
 using namespace Windows;
 
 constexpr std::string_view kUnlockPrice = "BaseUIs/Training/Frame/Unlock/Frame/Price/Count";
+constexpr std::string_view kUnlockPanel = "BaseUIs/Training/Frame/Unlock/Frame/Plate";
 constexpr std::string_view kLifePrice = "BaseUIs/LifeUp/Frame/Price/Count";
 
 void Open(TestGame& game, void (BaseUIs::*window)()) {
@@ -73,6 +75,23 @@ TEST(Training, AnUnlockHoldThatOutlastsItsPanelBuysNothing) {
 
   OpenUnlockPanel(game, 1);
   EXPECT_TRUE(IsShown(kUnlockButton)) << "the buttons still work";
+}
+
+TEST(Training, TheUnlockPanelStandsInTheMiddleAndLeavesTheChosenBossInView) {
+  TestGame game({.Saved = {{"BossEncounted", 5}}});
+  Open(game, &BaseUIs::BossTrainingWindowPop);
+  const float middle = Ui::ScreenRect(*game.At("BaseUIs/Training/Frame")).Centre().X;
+  for (int boss = 1; boss <= 5; ++boss) {
+    OpenUnlockPanel(game, boss);
+    EXPECT_NEAR(Ui::ScreenRect(*game.At(kUnlockPanel)).Centre().X, middle, 0.5f) << boss;
+    const Ref<Object> row = game.At(BossButton(boss));
+    for (const Vec2 point : {Vec2{0.05f, 0.1f}, {0.5f, 0.5f}, {0.95f, 0.9f}}) {
+      const Ref<Object> hit = Ui::HitAt(Ui::ScreenRect(*row).At(point));
+      EXPECT_TRUE(hit == row) << "boss " << boss << " lies under " << (hit ? hit->Name : "nothing");
+    }
+    game.Tap(kUnlockClose);
+    game.RunSeconds(0.3f);
+  }
 }
 
 TEST(Training, AnUnlockedBossIsFoughtAndPaysNoDavoDidav) {
