@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "platform/host/browser/Browser.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +33,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeWidget(const char* path) {
 /// The frames that the game has run, which the display's refreshes outnumber on a fast one.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeFrames() {
   return Answer(R"({"frames":)", Clock::Current().Frame, "}");
+}
+
+/// The sprites that the picture waiting to be shown lacks, each with the file of its texture, as the bake names it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ProbeLate() {
+  std::string list;
+  for (const auto& [sprite, file] : LateSprites()) {
+    list += Concat(list.empty() ? "" : ",", R"({"sprite":")", sprite, R"(","file":")", file, R"("})");
+  }
+  return Answer("[", list, "]");
 }
 
 /// `shownX` and `shownY` are where the last picture showed her.

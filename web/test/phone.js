@@ -42,9 +42,14 @@ export class Phone {
   }
 
   async open(url) {
+    await this.load(url);
+    await this.frames(1);
+  }
+
+  /** Opens the site up to a game that has started and drawn nothing yet. */
+  async load(url) {
     await this.tab.goto(url);
     await this.call('awaitGame');
-    await this.frames(1);
   }
 
   frames(count) {

@@ -133,10 +133,38 @@ for (const engine of ENGINES) {
   }, {engine});
 }
 
+/**
+ * Takes `steps`, but fails as soon as a picture waits for a file that the site holds back, and names its sprites: the
+ * game would wait for it until the test timed out.
+ */
+async function withNothingHeldBackShown(phone, site, steps) {
+  let done = false;
+  const watching = (async () => {
+    while (!done) {
+      const lacking = await phone.call('probe', 'ProbeLate');
+      const held = lacking.filter(({file}) => site.withheld?.(`/${file.replace(/\.lz4$/, '.webp')}`));
+      if (held.length && !done) {
+        const names = held.map(({sprite, file}) => `${sprite} (in ${file})`).join(', ');
+        throw new Error(`the title shows what is sent after it, since AT_THE_TITLE in web/pack misses it: ${names}`);
+      }
+      await sleep(50);
+    }
+  })();
+  try {
+    await Promise.race([steps(), watching]);
+  } finally {
+    done = true;
+  }
+  await watching;
+}
+
 phoneTest('the title needs none of the later files, and its music joins in when it arrives', async (phone, site, t) => {
   site.withheld = isForLater;
-  await phone.open(site.url);
-  await passPicker(phone);
+  await phone.load(site.url);
+  await withNothingHeldBackShown(phone, site, async () => {
+    await phone.frames(1);
+    await passPicker(phone);
+  });
   assert.ok(await phone.widget('Title'), 'the title is shown');
   t.diagnostic(`downloaded before the title: ${(site.bytesSent / MEGABYTE).toFixed(2)} MB`);
   assert.ok(site.bytesSent < 5 * MEGABYTE);

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/audio/Mixer.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/SpriteIndex.h"
 
 namespace {
 
@@ -58,6 +60,30 @@ void SdlHost::Draw(float shown) {
   Painter->Draw(Picture);
   Window.Present();
   Painter->LoadAhead(Picture);
+}
+
+std::vector<std::pair<std::string, std::string>> SdlHost::LateSprites() const {
+  std::vector<std::pair<std::string, std::string>> sprites;
+  const auto add = [&](const Texture& texture, Vec2 texel) {
+    std::pair sprite{std::string(SpriteIndex::Current().PathAt(texture, texel)), texture.File()};
+    if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end()) sprites.push_back(std::move(sprite));
+  };
+  if (!Late || !Painter) return sprites;
+  for (const Texture* texture : Painter->Lacking()) {
+    for (const RenderFrame::Layer& layer : Picture.Layers) {
+      if (layer.Source == texture)
+        add(*texture, Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())} / 2);
+    }
+    for (const DrawList* list : {&Picture.World, &Picture.Overlay}) {
+      for (const DrawList::Batch& batch : list->Batches()) {
+        if (batch.Source != texture) continue;
+        for (const DrawList::Quad& quad : list->QuadsOf(batch)) {
+          add(*texture, (quad[0].Texel + quad[1].Texel + quad[2].Texel + quad[3].Texel) / 4);
+        }
+      }
+    }
+  }
+  return sprites;
 }
 
 void SdlHost::Handle(const SDL_Event& event) {

@@ -30,6 +30,9 @@ class SdlHost {
   /// The last frame lacks a picture that is still on its way. It is not shown, and none follows it, until that is here.
   bool IsLate() const { return Late; }
 
+  /// What that frame lacks: the path of each sprite, then the file of its texture.
+  std::vector<std::pair<std::string, std::string>> LateSprites() const;
+
   /// Holds the game while the GL context is gone, and draws everything anew once it is back.
   void SetContextLost(bool lost);
 

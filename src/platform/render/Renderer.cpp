@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/gl/BloomPass.h"
 #include "platform/render/gl/LayerPass.h"
 #include "platform/render/gl/QuadPass.h"
@@ -22,12 +24,17 @@ Renderer::Renderer() : Gl(std::make_unique<Passes>()) {
 Renderer::~Renderer() = default;
 
 bool Renderer::Prepare(const RenderFrame& frame) {
-  bool ready = true;
-  for (const RenderFrame::Layer& layer : frame.Layers) ready &= Gl->Textures.Prepare(layer.Source);
+  Missing.clear();
+  const auto prepare = [this](const Texture* texture) {
+    if (!Gl->Textures.Prepare(texture) && std::find(Missing.begin(), Missing.end(), texture) == Missing.end()) {
+      Missing.push_back(texture);
+    }
+  };
+  for (const RenderFrame::Layer& layer : frame.Layers) prepare(layer.Source);
   for (const DrawList* list : {&frame.World, &frame.Overlay}) {
-    for (const DrawList::Batch& batch : list->Batches()) ready &= Gl->Textures.Prepare(batch.Source);
+    for (const DrawList::Batch& batch : list->Batches()) prepare(batch.Source);
   }
-  return ready;
+  return Missing.empty();
 }
 
 void Renderer::Draw(const RenderFrame& frame) {

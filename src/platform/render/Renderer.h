@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/render/RenderFrame.h"
 
@@ -13,6 +15,9 @@ class Renderer {
 
   /// Whether all of a frame's pictures are at hand; those that are not have been asked for. Only a browser says no.
   bool Prepare(const RenderFrame& frame);
+
+  /// The textures that the last frame prepared lacks.
+  std::span<const Texture* const> Lacking() const { return Missing; }
 
   void Draw(const RenderFrame& frame);
 
@@ -33,5 +38,6 @@ class Renderer {
   struct Passes;
 
   std::unique_ptr<Passes> Gl;
+  std::vector<const Texture*> Missing;
   int Calls = 0;
 };

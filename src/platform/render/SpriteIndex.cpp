@@ -1,5 +1,6 @@
 #include "platform/render/SpriteIndex.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -71,6 +72,22 @@ Asset<Sprite> SpriteIndex::Load(std::string_view path) {
   sprite.Atlas = page.Loaded.lock();
   if (!sprite.Atlas) page.Loaded = sprite.Atlas = ReadTexture(page.Line);
   return std::make_shared<Sprite>(std::move(sprite));
+}
+
+std::string_view SpriteIndex::PathAt(const Texture& texture, Vec2 texel) const {
+  const auto page =
+      std::find_if(Pages.begin(), Pages.end(), [&](const Page& each) { return each.Loaded.lock().get() == &texture; });
+  if (page == Pages.end()) return {};
+  const size_t pageNumber = page - Pages.begin();
+  for (const auto& [path, entry] : Entries) {
+    if (entry.PageNumber != pageNumber) continue;
+    const TexelRect texels = ReadSprite(entry.Line).Texels;
+    const Vec2 from{static_cast<float>(texels.X), static_cast<float>(texels.Y)};
+    if (Rect{from, from + Vec2{static_cast<float>(texels.Width), static_cast<float>(texels.Height)}}.Contains(texel)) {
+      return path;
+    }
+  }
+  return {};
 }
 
 void SpriteIndex::ListLoaded(std::vector<const Texture*>& textures) const {

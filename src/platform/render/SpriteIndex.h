@@ -13,6 +13,9 @@ class SpriteIndex : public Service<SpriteIndex> {
   Asset<Sprite> Load(std::string_view path);
   std::vector<std::string> List(std::string_view folder) const;
 
+  /// The path of the sprite that holds a texel of a texture that is held; empty if none does.
+  std::string_view PathAt(const Texture& texture, Vec2 texel) const;
+
   /// Replaces `textures` with those of all the sprites that are held.
   void ListLoaded(std::vector<const Texture*>& textures) const;
 

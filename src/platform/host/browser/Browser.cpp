@@ -42,6 +42,8 @@ void StartInBrowser(const char* title, EngineSetup setup) {
   });
 }
 
+std::vector<std::pair<std::string, std::string>> LateSprites() { return Host->LateSprites(); }
+
 /// Draws the refresh at `milliseconds`, the time that the browser gives it, and runs a frame first if one is due.
 /// Returns whether the game is waiting for a picture.
 extern "C" EMSCRIPTEN_KEEPALIVE bool Tick(double milliseconds) {
