@@ -35,5 +35,8 @@ struct Rect {
     return {{std::min(Min.X, p.X), std::min(Min.Y, p.Y)}, {std::max(Max.X, p.X), std::max(Max.Y, p.Y)}};
   }
 
+  /// The rectangle grown to hold another.
+  constexpr Rect Including(const Rect& other) const { return Including(other.Min).Including(other.Max); }
+
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -141,7 +141,7 @@ void DrawList::Add(const Texture* texture, const Quad& quad, std::string_view na
       Names[number] = name;
     }
   }
-  batch.Bounds = batch.Bounds.Including(bounds.Min).Including(bounds.Max);
+  batch.Bounds = batch.Bounds.Including(bounds);
   // Those that it slips under are few, and move up by one.
   const auto place = static_cast<std::ptrdiff_t>(batch.First + batch.Count);
   AllQuads.insert(AllQuads.begin() + place, quad);

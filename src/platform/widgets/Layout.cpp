@@ -62,7 +62,7 @@ void Layout::Draw(const Object& object, const Placement& placement, Surface& sur
 std::optional<Rect> Layout::DrawnArea(const Object& object, const Placement& placement) {
   std::optional<Rect> area;
   const auto add = [&](const std::optional<Rect>& more) {
-    if (more) area = area ? area->Including(more->Min).Including(more->Max) : *more;
+    if (more) area = area ? area->Including(*more) : *more;
   };
   if (placement.Tint.A <= 0) return area;
   ForEach<Widget>(object, [&](Widget& widget) {

@@ -71,18 +71,17 @@ void UiText::Describe(Schema<UiText>& schema) {
 
 std::optional<Rect> UiText::DrawnArea(const Placement& placement) {
   if (Text.empty() || Color.A <= 0 || LaidOutIn(placement.Area.Size()).Glyphs().empty()) return std::nullopt;
+  return WithEdge(Lines.Body(), placement);
+}
+
+Rect UiText::WithEdge(const Rect& area, const Placement& placement) const {
   const float edge = Outline + std::max(std::abs(Shadow.X), std::abs(Shadow.Y));
-  const Rect body = Lines.Body();
   const Vec2 corner = placement.Area.Min;
-  return Rect{corner + body.Min - Vec2{edge, edge}, corner + body.Max + Vec2{edge, edge}};
+  return {corner + area.Min - Vec2{edge, edge}, corner + area.Max + Vec2{edge, edge}};
 }
 
 bool UiText::MayShowIn(const Placement& placement, const Surface& surface) const {
-  const float edge = Outline + std::max(std::abs(Shadow.X), std::abs(Shadow.Y));
-  const Rect ink = Lines.Ink();
-  const Vec2 corner = placement.Area.Min;
-  const Rect drawn =
-      placement.Transform.Bounds({corner + ink.Min - Vec2{edge, edge}, corner + ink.Max + Vec2{edge, edge}});
+  const Rect drawn = placement.Transform.Bounds(WithEdge(Lines.Ink(), placement));
   return drawn.Overlaps(surface.Seen) && (!placement.Clip || drawn.Overlaps(*placement.Clip));
 }
 

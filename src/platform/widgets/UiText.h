@@ -58,6 +58,9 @@ class UiText : public Widget {
   /// False when no glyph of it could reach the screen, so that the cache is not asked for them.
   bool MayShowIn(const Placement& placement, const Surface& surface) const;
 
+  /// An area of the laid-out lines, from the box's corner, grown by the dark edge and the shadow.
+  Rect WithEdge(const Rect& area, const Placement& placement) const;
+
   TextLayout Lines;
   std::string LaidOutText;
   TextFormat LaidOutFormat;

@@ -12,7 +12,7 @@ void UiWrap::Arrange(Placement& placement) {
   for (const Ref<Object>& target : Around) {
     if (!target || !target->IsActive()) continue;
     if (const std::optional<Rect> area = Layout::DrawnArea(*target, Layout::OnScreen(*target))) {
-      drawn = drawn ? drawn->Including(area->Min).Including(area->Max) : *area;
+      drawn = drawn ? drawn->Including(*area) : *area;
     }
   }
   if (!drawn) {

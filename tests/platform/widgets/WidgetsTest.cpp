@@ -231,7 +231,7 @@ Root:
     const std::vector<Rect> quads = drawn();
     ASSERT_GT(quads.size(), 2U) << text;
     Rect ink = quads[1];
-    for (const Rect& quad : std::span(quads).subspan(1)) ink = ink.Including(quad.Min).Including(quad.Max);
+    for (const Rect& quad : std::span(quads).subspan(1)) ink = ink.Including(quad);
     const Rect shadow{quads[0].Min + Vec2{12, 6}, quads[0].Max - Vec2{12, 6}};
     EXPECT_EQ(shadow.Intersection(ink), ink) << text;
     EXPECT_NEAR(shadow.Min.X, ink.Min.X, 3) << text;

@@ -102,7 +102,7 @@ void TextLayout::Place(const TextFormat& format) {
       if (!IsSpace(Chars[i].Code)) Placed.push_back({Chars[i], pen});
       pen.X += Advance(i, format);
     }
-    if (Placed.size() > first) BodyArea = first > 0 ? BodyArea.Including(body.Min).Including(body.Max) : body;
+    if (Placed.size() > first) BodyArea = first > 0 ? BodyArea.Including(body) : body;
   }
 
   // Ink lies within an em or so of a glyph's pen; two leave room for any font.
