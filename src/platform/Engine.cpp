@@ -39,6 +39,21 @@ uint64_t NewSceneState() {
   return ++states;
 }
 
+/// Names the picture being composed while it lives. Each name is new to the program.
+class Composing {
+ public:
+  explicit Composing(Clock& clock) : Clocks(clock) {
+    static uint64_t pictures = 0;
+    Clocks.Picture = ++pictures;
+  }
+  ~Composing() { Clocks.Picture = 0; }
+  Composing(const Composing&) = delete;
+  Composing& operator=(const Composing&) = delete;
+
+ private:
+  Clock& Clocks;
+};
+
 /// Throws where a picture would draw from a texture that has gone.
 void CheckTextures(const RenderFrame& frame, const Texture& glyphs) {
   const auto held = [&](const Texture* texture) {
@@ -142,6 +157,7 @@ void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
 
 void Engine::Compose(RenderFrame& frame, float shown) {
   Own->Clocks.Shown = shown;
+  const Composing picture(Own->Clocks);
   // The interface stands still between two frames, so the refreshes there keep the overlay that shows it.
   const bool overlay = frame.OverlayState != Own->SceneState || frame.ScreenSize != Screen::Size();
   frame.World.NameBatches(Own->CheckPictures);

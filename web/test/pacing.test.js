@@ -18,6 +18,9 @@ const REFRESHES_TO_JUMP_BEFORE = 2;
 /** The rates above sixty hertz at which the busiest stretch is timed. */
 const FAST_RATES = [120, 144];
 
+/** The seconds at each rate, taken in turns, in which the busiest stretch is timed. */
+const ROUNDS = 6;
+
 /** The busiest stretch of `./run bench boss`: its boss's area and its phase. */
 const BUSIEST = {area: 4, phase: 5};
 
@@ -145,7 +148,7 @@ test('chromium: a frame of the busiest boss fight takes the game little time', {
   await phone.wait(5);
 
   // The page's clock belongs to the tests, but its own is still there. Returns the game's milliseconds for each of
-  // `seconds` of refreshes at `hertz`, shortest first.
+  // `seconds` of refreshes at `hertz`.
   const timed = (hertz, seconds) =>
     phone.tab.evaluate(
       async ([hertz, seconds]) => {
@@ -166,26 +169,34 @@ test('chromium: a frame of the busiest boss fight takes the game little time', {
           await new Promise((resolve) => setTimeout(resolve, 1000 / hertz));
         }
         game._Tick = tick;
-        return times.sort((a, b) => a - b);
+        return times;
       },
       [hertz, seconds],
     );
-  const milliseconds = await timed(60, 10);
-  const median = milliseconds[milliseconds.length >> 1];
+
+  // The rates take turns a second at a time, so that what else the machine does weighs on each alike.
+  const rates = [60, ...FAST_RATES];
+  const seconds = new Map(rates.map((hertz) => [hertz, []]));
+  for (let round = 0; round < ROUNDS; ++round) {
+    for (const hertz of rates) seconds.get(hertz).push(await timed(hertz, 1));
+  }
+  const sum = (times) => times.reduce((total, time) => total + time, 0);
+  const frames = seconds.get(60).flat().sort((a, b) => a - b);
   t.diagnostic(
-    `a frame of boss ${BUSIEST.area}'s phase ${BUSIEST.phase} in the browser: ${median.toFixed(2)} ms ` +
-      `(median of ${milliseconds.length}, the slowest tenth from ` +
-      `${milliseconds[Math.floor(milliseconds.length * 0.9)].toFixed(2)} ms)`,
+    `a frame of boss ${BUSIEST.area}'s phase ${BUSIEST.phase} in the browser: ` +
+      `${frames[frames.length >> 1].toFixed(2)} ms (median of ${frames.length}, the slowest tenth from ` +
+      `${frames[Math.floor(frames.length * 0.9)].toFixed(2)} ms)`,
   );
 
   // A faster display draws more often between the same frames.
-  const perSecond = (times, seconds) => times.reduce((sum, time) => sum + time, 0) / seconds;
-  const atSixty = perSecond(milliseconds, 10);
+  const atSixty = sum(frames) / ROUNDS;
   for (const hertz of FAST_RATES) {
-    const second = perSecond(await timed(hertz, 5), 5);
+    const second = sum(seconds.get(hertz).flat()) / ROUNDS;
+    const turns = seconds.get(hertz).map((times, round) => sum(times) / sum(seconds.get(60)[round]));
     t.diagnostic(
       `a second of it at ${hertz} Hz: ${second.toFixed(0)} ms of the game's time, ` +
-        `${(second / atSixty).toFixed(2)} times the ${atSixty.toFixed(0)} ms at 60 Hz`,
+        `${(second / atSixty).toFixed(2)} times the ${atSixty.toFixed(0)} ms at 60 Hz ` +
+        `(${Math.min(...turns).toFixed(2)} to ${Math.max(...turns).toFixed(2)} in turns of a second)`,
     );
   }
   assert.deepEqual(phone.errors, []);

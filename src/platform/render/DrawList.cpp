@@ -40,12 +40,22 @@ const Texture* TextureOf(const Sprite* sprite) { return sprite ? sprite->Atlas.g
 std::string_view SpriteName(const Sprite* sprite) { return sprite ? std::string_view(sprite->Name) : ""; }
 
 DrawList::Quad MakeQuad(const Affine& transform, const Rect& area, const Rect& texels, DrawList::Vertex vertex) {
-  const auto corner = [&](Vec2 fraction) {
-    vertex.Position = transform.Point(area.At(fraction));
-    vertex.Texel = texels.At(fraction);
+  // Each corner is what `Point` and `At` give it, from the four products that they share.
+  const Vec2 low = area.At({0, 0});
+  const Vec2 high = area.At({1, 1});
+  const Vec2 left = transform.AxisX * low.X;
+  const Vec2 right = transform.AxisX * high.X;
+  const Vec2 bottom = transform.AxisY * low.Y;
+  const Vec2 top = transform.AxisY * high.Y;
+  const Vec2 texelLow = texels.At({0, 0});
+  const Vec2 texelHigh = texels.At({1, 1});
+  const auto corner = [&](Vec2 across, Vec2 up, Vec2 texel) {
+    vertex.Position = transform.Origin + (across + up);
+    vertex.Texel = texel;
     return vertex;
   };
-  return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+  return {corner(left, bottom, texelLow), corner(right, bottom, {texelHigh.X, texelLow.Y}),
+          corner(right, top, texelHigh), corner(left, top, {texelLow.X, texelHigh.Y})};
 }
 
 Rect BoundsOf(const DrawList::Quad& quad) {
@@ -119,6 +129,7 @@ DrawList::Vertex DrawList::Corner(const Sprite* sprite, Vec2 position, Vec2 frac
 }
 
 void DrawList::Clear() {
+  Revised = NewRevision();
   Runs.clear();
   AllQuads.clear();
   AllBounds.clear();
@@ -131,6 +142,7 @@ std::string_view DrawList::NameOf(const Batch& batch) const {
 }
 
 void DrawList::Add(const Texture* texture, const Quad& quad, std::string_view name) {
+  Revised = NewRevision();
   const Rect bounds = BoundsOf(quad);
   const size_t number = BatchFor(texture, bounds);
   Batch& batch = Runs[number];
@@ -142,11 +154,17 @@ void DrawList::Add(const Texture* texture, const Quad& quad, std::string_view na
     }
   }
   batch.Bounds = batch.Bounds.Including(bounds);
+  ++batch.Count;
+  // Most join the last batch.
+  if (number + 1 == Runs.size()) {
+    AllQuads.push_back(quad);
+    AllBounds.push_back(bounds);
+    return;
+  }
   // Those that it slips under are few, and move up by one.
-  const auto place = static_cast<std::ptrdiff_t>(batch.First + batch.Count);
+  const auto place = static_cast<std::ptrdiff_t>(batch.First + batch.Count - 1);
   AllQuads.insert(AllQuads.begin() + place, quad);
   AllBounds.insert(AllBounds.begin() + place, bounds);
-  ++batch.Count;
   for (size_t later = number + 1; later < Runs.size(); ++later) ++Runs[later].First;
 }
 

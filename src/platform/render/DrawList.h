@@ -77,6 +77,10 @@ class DrawList {
   void Clear();
   std::span<const Batch> Batches() const { return Runs; }
 
+  /// Names what the list holds: a list that holds anything else has another name, new to the program, so a copy of
+  /// its quads taken under one name is a copy of them as long as the name stays.
+  uint64_t Revision() const { return Revised; }
+
   /// Has each batch remember the first sprite that it draws from, which costs a little: all that a check of the
   /// picture can tell of a texture that has gone.
   void NameBatches(bool named) { Named = named; }
@@ -101,6 +105,12 @@ class DrawList {
   std::optional<Rect> CurrentClip;
 
   bool Named = false;
+  uint64_t Revised = NewRevision();
+
+  static uint64_t NewRevision() {
+    static uint64_t revisions = 0;
+    return ++revisions;
+  }
 
   /// For each batch, where they are named. Clearing keeps them, and so their memory.
   std::vector<std::string> Names;

@@ -53,7 +53,8 @@ void Object::BeginMove() {
 }
 
 void Object::MarkMoved() {
-  // All that lies under a moved object is marked already.
+  DrawnFor = 0;
+  // All that lies under a moved object is marked already, and no picture has worked out where it is drawn since.
   if (Moved) return;
   Moved = true;
   if (WatchedForMoves) {
@@ -74,6 +75,12 @@ void Object::Snap() {
   MovedInFrame = Clock::Current().Frame;
   MovedInStep = 0;
   Snapped = true;
+  ForgetDrawn();
+}
+
+void Object::ForgetDrawn() const {
+  DrawnFor = 0;
+  for (const Object* child : Below) child->ForgetDrawn();
 }
 
 bool Object::IsSnapped() const {
@@ -104,10 +111,14 @@ Object::Pose Object::DrawnPose() const {
 Affine Object::DrawnTransform() const {
   const Clock& clock = Clock::Current();
   if ((clock.Shown == 1 && !clock.IsSlowMotion()) || !Above) return Transform();
+  // All that shares a parent is drawn from the parent's place, which a picture works out once.
+  if (clock.Picture != 0 && DrawnFor == clock.Picture) return Drawn;
   const Pose pose = DrawnPose();
   // What did not turn in the last frame has its axes ready, and needs no sine.
   Transform();
   Affine local = pose.Angle == Local.Angle ? LocalMap : Affine::From({}, pose.Angle, LocalScale);
   local.Origin = pose.Position;
-  return Above->DrawnTransform() * local;
+  Drawn = Above->DrawnTransform() * local;
+  DrawnFor = clock.Picture;
+  return Drawn;
 }

@@ -31,6 +31,10 @@ struct Clock : Service<Clock> {
   /// refreshes faster than the frames come shows several moments of each.
   float Shown = 1;
 
+  /// The picture being composed, new for each, and 0 while none is. Nothing moves while it is, so what it works out
+  /// of where things are drawn holds until it is done.
+  uint64_t Picture = 0;
+
   float Scale = 1;
   float Delta = 0;
   float RealDelta = 0;

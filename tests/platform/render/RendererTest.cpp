@@ -108,6 +108,38 @@ TEST_F(RendererTest, RefreshesBetweenFramesShowTheInterfaceAsTheFrameEnded) {
   EXPECT_THAT(At(100, 100, 0.6f), Shows(255, 0, 0));
 }
 
+// The refreshes between two frames keep the interface's quads where the renderer has them, and each works out the
+// world's moment of its own: two squares that share a parent cross the screen under a blue shade.
+TEST_F(RendererTest, RefreshesBetweenFramesMoveTheWorldUnderTheInterfaceThatTheyKeep) {
+  struct Crossing : Component {
+    void OnFrame() override { Self().Move({0.5f, 0}); }
+  };
+  Open(kWindow);
+  Scene::Root().Require<UiImage>("Hud/Window")->Color = {0, 0, 1, 0.5f};
+  const Ref<Object> pair = Scene::Root().AddChild("Pair");
+  for (const float y : {0.5f, -0.5f}) {
+    pair->AddChild("Square")->Add<SpriteMesh>()->Add(nullptr, Rect::Around({0, y}, {0.2f, 0.2f}), kRed);
+  }
+  pair->SetPosition({-0.75f, 0});
+  Box->Run();
+  pair->Add<Crossing>();
+
+  // Half a unit a frame, which is fifty pixels.
+  const auto shows = [&](float shown, int leftOfFrame) {
+    const int x = leftOfFrame + FloorToInt(50 * shown);
+    const Screenshot picture = Display.Capture(Box->Platform, shown);
+    for (const int y : {50, 150}) {
+      EXPECT_THAT(picture.At(x, y), Shows(128, 0, 128)) << "at " << shown;
+      EXPECT_THAT(picture.At(x - 25, y), Shows(0, 0, 128)) << "behind it at " << shown;
+    }
+  };
+  Box->Platform.Frame(Clock::kStep, [&] { shows(0.25f, 25); });
+  shows(0.5f, 25);
+  shows(0.75f, 25);
+  Box->Platform.Frame(Clock::kStep, [&] { shows(0.1f, 75); });
+  shows(0.9f, 75);
+}
+
 TEST_F(RendererTest, RefreshesBetweenFramesDrawFromNoSheetThatWentAtTheFrameEnd) {
   const std::vector<std::pair<const char*, std::function<void(const Ref<UiImage>&)>>> ways{
       {"its last sprite's holder is destroyed",

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/render/RenderFrame.h"
 #include "platform/scene/Probe.h"
 #include "support/Sandbox.h"
@@ -115,6 +117,29 @@ TEST(Frame, DrawingShowsWhatMovesOnItsWayFromTheLastFrameButAJumpWhereItLands) {
   box.Run();
   box.Platform.Compose(picture, 0.25f);
   EXPECT_EQ(drawn("Walker"), Vec2(3, 0)) << "it has not moved since the last frame";
+}
+
+// A picture works out where a parent is drawn once for all that lies under it, as it composes.
+TEST(Frame, APictureSeesAMoveOrASnapMadeWhileItIsComposed) {
+  struct Walker : Component {
+    void OnFrame() override { Self().Move({1, 0}); }
+  };
+  Sandbox box("{Walker: {children: {Hand: {position: [0, 1]}}}}");
+  box.Run();
+  const Ref<Object> walker = Scene::Root().Require("Walker");
+  const Ref<Object> hand = Scene::Root().Require("Walker/Hand");
+  walker->Add<Walker>();
+  box.Run(2);
+
+  Clock& clock = Clock::Current();
+  clock.Shown = 0.25f;
+  clock.Picture = std::numeric_limits<uint64_t>::max();
+  EXPECT_EQ(hand->DrawnTransform().Origin, Vec2(1.25f, 1));
+  walker->Move({1, 0});
+  EXPECT_EQ(hand->DrawnTransform().Origin, Vec2(1.5f, 1)) << "the parent went on";
+  walker->Snap();
+  EXPECT_EQ(hand->DrawnTransform().Origin, Vec2(3, 1)) << "the parent jumped";
+  clock.Picture = 0;
 }
 
 TEST(Scene, AStaleHandleTestsFalseAndThrowsEvenWhenItsSlotIsReused) {

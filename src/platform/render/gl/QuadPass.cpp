@@ -1,5 +1,7 @@
 #include "platform/render/gl/QuadPass.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kVertexShader[] = R"(
@@ -53,13 +55,16 @@ void SetClip(const std::optional<Rect>& clip, const Rect& view, const Rect& view
 }  // namespace
 
 QuadPass::QuadPass(TextureCache& textures) : Textures(textures), Program(kVertexShader, kFragmentShader, {"uTexture"}) {
-  glBindVertexArray(Layout);
-  glBindBuffer(GL_ARRAY_BUFFER, Vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
-  SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, Position));
-  SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, Texel));
-  SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Tint));
-  SetAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Flash));
+  // The layouts share the indices, which every list draws by.
+  for (const Upload& upload : Uploads) {
+    glBindVertexArray(upload.Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, upload.Vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+    SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, Position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, Texel));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Tint));
+    SetAttribute(3, 2, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Flash));
+  }
 }
 
 int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport) {
@@ -67,8 +72,7 @@ int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport)
   Program.Use();
   glUniform4f(ViewUniform, view.Centre().X, view.Centre().Y, view.Size().X / 2, view.Size().Y / 2);
   glEnable(GL_BLEND);
-  glBindVertexArray(Layout);
-  UploadVertices(list);
+  BindVertices(list);
 
   // The scissor is off between passes.
   std::optional<Rect> clip;
@@ -83,11 +87,23 @@ int QuadPass::Draw(const DrawList& list, const Rect& view, const Rect& viewport)
   return static_cast<int>(list.Batches().size());
 }
 
-void QuadPass::UploadVertices(const DrawList& list) {
+void QuadPass::BindVertices(const DrawList& list) {
+  const auto kept = std::find_if(Uploads.begin(), Uploads.end(),
+                                 [&](const Upload& upload) { return upload.Revision == list.Revision(); });
+  if (kept != Uploads.end()) {
+    Last = static_cast<size_t>(kept - Uploads.begin());
+    glBindVertexArray(kept->Layout);
+    return;
+  }
+  Last = 1 - Last;
+  Upload& upload = Uploads[Last];
+  upload.Revision = list.Revision();
+  glBindVertexArray(upload.Layout);
   const std::span<const DrawList::Quad> quads = list.Quads();
   ReserveIndices(quads.size());
 
   // Fresh storage, so that the driver need not wait for the calls that still read the old.
+  glBindBuffer(GL_ARRAY_BUFFER, upload.Vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 }
 
