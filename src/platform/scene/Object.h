@@ -165,7 +165,7 @@ class Object final : public Referent {
   void RefreshTransform() const;
 
   /// Has no picture keep where it and all under it are drawn.
-  void ForgetDrawn() const;
+  void ForgetDrawn();
 
   /// Where it is drawn at the moment being drawn, in its parent's plane.
   Pose DrawnPose() const;
@@ -201,8 +201,8 @@ class Object final : public Referent {
   /// `Local` as a map into the parent's plane, made with `World`.
   mutable Affine LocalMap;
 
-  /// `DrawnTransform` as the picture `DrawnFor` had it worked out, for all that lies under this object; 0 where no
-  /// picture has it since the object last moved.
+  /// `DrawnTransform` as the picture `DrawnFor` worked it out, which all that lies under the object draws from; 0 where
+  /// no picture has it since the object or one above it last moved.
   mutable uint64_t DrawnFor = 0;
   mutable Affine Drawn;
   std::vector<std::unique_ptr<Component>> Attached;

@@ -78,9 +78,9 @@ void Object::Snap() {
   ForgetDrawn();
 }
 
-void Object::ForgetDrawn() const {
+void Object::ForgetDrawn() {
   DrawnFor = 0;
-  for (const Object* child : Below) child->ForgetDrawn();
+  for (Object* child : Below) child->ForgetDrawn();
 }
 
 bool Object::IsSnapped() const {
