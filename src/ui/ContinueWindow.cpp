@@ -83,11 +83,10 @@ void ContinueWindow::SubmitSame() {
 
 Routine ContinueWindow::Submit_YES() {
   // The answer has been taken: the archer comes back as it promised, under the tap to resume, which holds the game and
-  // gives control back, and the window would only stand in the way. Should even that fail, control is back. Step by
-  // step, so that a step that fails keeps none after it from being taken.
+  // gives control back, and the window would only stand in the way. Should even that fail, control is back.
   const OnFault giveBack([this] {
     MainManager::ReturnControl();
-    const auto step = [this](auto run) { Faults::Current().Guard(*this, "the rest of its yes", run); };
+    const auto step = Faults::Current().StepByStep(*this, "the rest of its yes");
     step(ContinueSubmit);
     step([this] { WindowCloseStart(); });
     step([] {

@@ -251,8 +251,7 @@ Routine EnemyBase::BurstIntoSpoils() {
 void EnemyBase::SettleTheFall() {
   if (std::exchange(FallSettled, true)) return;
   EndTheFight(true);
-  // Step by step, so that a step that fails keeps none after it from being paid.
-  const auto pay = [this](auto step) { Faults::Current().Guard(*this, "what its fall pays", step); };
+  const auto pay = Faults::Current().StepByStep(*this, "what its fall pays");
   if (MainManager::Instance->BossTrainingMode) {
     // The results take over from here, and give control back at the base.
     pay(RunEnd::StopClock);

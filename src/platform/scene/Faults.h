@@ -28,6 +28,12 @@ class Faults : public Service<Faults> {
     }
   }
 
+  /// Guards each step that it is then given on its own, under one name: a step that fails keeps none after it from
+  /// being taken.
+  auto StepByStep(const Component& component, std::string_view steps) {
+    return [this, &component, steps](auto&& run) { Guard(component, steps, run); };
+  }
+
   /// Writes down a fault that has ended a step or routine, or throws it on.
   void Contain(const Component& component, std::string_view step, const std::exception_ptr& fault);
 

@@ -146,10 +146,9 @@ void SpawnLastBoss() {
   Scene::Spawn(Resources::Load<Template>("Enemy/Boss/Boss_Area5"), EnemyManager::Instance->EnemyPool);
 }
 
-/// The time machine offers the Oblivex, and becomes the one thing left to aim it at. Step by step, so that a step
-/// that fails keeps none after it from being taken.
+/// The time machine offers the Oblivex, and becomes the one thing left to aim it at, step by step.
 void WakeTimeMachine(const EventManager& events) {
-  const auto step = [&events](auto run) { Faults::Current().Guard(events, "the time machine's waking", run); };
+  const auto step = Faults::Current().StepByStep(events, "the time machine's waking");
   step(EventManager::DropOblivex);
   step([] { SceneChangeEffect::Instance->ScreenFlash(); });
   step([] { MainManager::FindTag("TargetPoint")->SetTag("ActiveEnemy"); });
