@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/FrameRateChecker.h"
+#include "platform/host/OffscreenDisplay.h"
+#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/Layout.h"
@@ -79,6 +81,22 @@ TEST(InRunCanvas, AGemShowsOnlyWhileExactlyOneIsHeld) {
   }
 }
 
+/// A floor on which every counter shows at its longest: full life, the gemstones, both clocks and a long card title.
+void ShowTheLongestCounters(TestGame& game, int extraArrows) {
+  InRun::EnterQuietFloor(game);
+  PlayerBase& archer = *PlayerBase::Instance;
+  archer.PlayerMaxLife = PlayerBase::kLifeLimit;
+  archer.LifeIconReload();
+  archer.WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = extraArrows;
+  archer.PlayerStatusReload();
+  MainManager& core = *MainManager::Instance;
+  core.YellowGem = core.BlueGem = core.RedGem = core.GreenGem = 1;
+  MainUI::Instance->SphereIconReload();
+  MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
+  GameOverWindow::Instance->Count_GameTime = FrameRateChecker::Instance->BossBattleTime = 3599;
+  game.Run();
+}
+
 /// Where the shadows that the counters stand on are full: inside their soft borders, on the screen.
 std::vector<Rect> FullShadows(const Object& backings) {
   std::vector<Rect> full;
@@ -113,18 +131,7 @@ TEST(InRunCanvas, EveryCounterStandsWholeOnAShadowWithOneRowOfArrowsOrTwo) {
   for (const int extraArrows : {0, 40}) {
     for (const Vec2 screen : {Screens::kReference, Screens::kTall, Screens::kTablet, Screens::kLandscape}) {
       TestGame game({.ScreenSize = screen});
-      InRun::EnterQuietFloor(game);
-      PlayerBase& archer = *PlayerBase::Instance;
-      archer.PlayerMaxLife = PlayerBase::kLifeLimit;
-      archer.LifeIconReload();
-      archer.WeaponModsList[2]->Require<WeaponMods>()->Mod_AddArrowStock = extraArrows;
-      archer.PlayerStatusReload();
-      MainManager& core = *MainManager::Instance;
-      core.YellowGem = core.BlueGem = core.RedGem = core.GreenGem = 1;
-      MainUI::Instance->SphereIconReload();
-      MainUI::Instance->CardText->Text = "10: WHEEL OF FORTUNE";
-      GameOverWindow::Instance->Count_GameTime = FrameRateChecker::Instance->BossBattleTime = 3599;
-      game.Run();
+      ShowTheLongestCounters(game, extraArrows);
 
       const std::vector<Rect> shadows = FullShadows(*game.At("MainUI/Backings"));
       for (const char* group : {"LifeUI", "ArrowUI", "Icons", "Texts"}) {
@@ -133,6 +140,31 @@ TEST(InRunCanvas, EveryCounterStandsWholeOnAShadowWithOneRowOfArrowsOrTwo) {
       }
     }
   }
+}
+
+TEST(InRunCanvas, EachColumnDarkensTheFieldOnceAndLeavesTheMiddleAndTheCritWellClear) {
+  TestGame game;
+  ShowTheLongestCounters(game, 40);
+  game.At("MainUI/Icons/NextCritIcon")->SetActive(false);
+  // A field of one grey under the counters, so that how dark they make it is read from each pixel.
+  Sandbox::AddFile("Backdrop", "{Canvas: {Order: 1}, UiImage: {Color: 808080}}");
+  Scene::Spawn(Resources::Load<Template>("Backdrop"));
+  game.Run();
+  const Screenshot shot = OffscreenDisplay(Screen::Size()).Capture(game.Platform);
+  const auto shade = [&](int x, int top) { return 1 - static_cast<float>(shot.At(x, top).G) / 0x80; };
+
+  // Down the screen's sides, past every counter and where their rows meet, each column's shadow is as dark as itself.
+  for (const int x : {8, 712}) {
+    const int first = x < 360 ? 24 : 104;
+    for (int top = first; top <= first + 60; top += 4) {
+      EXPECT_NEAR(shade(x, top), shade(x, first), 0.04f) << x << " " << top;
+      EXPECT_GT(shade(x, top), 0.5f) << x << " " << top;
+    }
+  }
+  // Between a full row of arrows and the card title what flies shows, little darkened, and so it does through the
+  // crit well.
+  EXPECT_LT(shade(406, 133), 0.3f);
+  EXPECT_LT(shade(352, 86), 0.5f);
 }
 
 TEST(InRunCanvas, EachClockShowsItsMarkOnlyWhileItHasATime) {
