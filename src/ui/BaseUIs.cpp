@@ -23,6 +23,7 @@ void BaseUIs::Describe(Schema<BaseUIs>& schema) {
       .Field("BossUnlockWindowRoot", &BaseUIs::BossUnlockWindowRoot)
       .Field("BossUnlockWindowAnim", &BaseUIs::BossUnlockWindowAnim)
       .Field("BossUnlockFrame", &BaseUIs::BossUnlockFrame)
+      .Field("BossUnlockPlate", &BaseUIs::BossUnlockPlate)
       .Field("BossUnlockBG", &BaseUIs::BossUnlockBG)
       .Field("TearsFillButton", &BaseUIs::TearsFillButton)
       .Field("PriceText_Tears", &BaseUIs::PriceText_Tears)

@@ -73,6 +73,9 @@ class BaseUIs : public Component {
   Ref<Object> BossUnlockWindowRoot;
   Ref<Animator> BossUnlockWindowAnim;
   Ref<UiRect> BossUnlockFrame;
+
+  /// What the panel holds, which hangs from the frame below or above the chosen row.
+  Ref<UiRect> BossUnlockPlate;
   Ref<Object> BossUnlockBG;
   Ref<FillButton> TearsFillButton;
   Ref<UiText> PriceText_Tears;

@@ -50,7 +50,15 @@ void BaseUIs::BossTrainingStart(int boss) {
 
 void BaseUIs::OpenUnlockPanel(int boss) {
   SelectBossNum = boss;
-  BossUnlockFrame->Position.Y = BossButtonList[boss - 1]->Require<UiRect>()->Position.Y;
+  const UiRect& row = *BossButtonList[boss - 1]->Require<UiRect>();
+  BossUnlockFrame->Position.Y = row.Position.Y;
+
+  // The plate hangs below the row while the rows under it leave it room, and as far above it where they do not, so
+  // that it never reaches the hint and Close under the list.
+  const UiRect& lowest = *BossButtonList.back()->Require<UiRect>();
+  const float offset = std::abs(BossUnlockPlate->Position.Y);
+  const bool roomBelow = row.Position.Y - offset - BossUnlockPlate->Size.Y / 2 >= lowest.Position.Y - lowest.Size.Y / 2;
+  BossUnlockPlate->Position.Y = roomBelow ? -offset : offset;
   BossUnlockBG->SetActive(true);
   BossLockImageList[boss - 1]->FillAmount = kOpenLockFill;
 

@@ -46,6 +46,12 @@ TEST_P(WindowShots, TitleAndBase) {
   Shoot("training");
   game.Hold(BossButton(3));
   Shoot("unlock");
+  // The last two, for which there is no room below.
+  for (const int boss : {4, 5}) {
+    game.Tap(kUnlockClose);
+    game.Hold(BossButton(boss));
+    Shoot(Concat("unlock-", boss));
+  }
   RunEnd::StartFinish("Training\nClear");
   Shoot("training-clear", 4.5f);
 }

@@ -37,8 +37,8 @@ constexpr std::string_view kAdvertButton = "TierUIRoot/Window/Frame/AdButton";
 // Outside it.
 constexpr std::string_view kPickerEnglish = "LanguageSetUI/Window/English";
 constexpr std::string_view kPickerSubmit = "LanguageSetUI/Window/Submit";
-constexpr std::string_view kUnlockButton = "BaseUIs/Training/Frame/Unlock/Frame/UnlockButton";
-constexpr std::string_view kUnlockClose = "BaseUIs/Training/Frame/Unlock/Frame/CloseButton";
+constexpr std::string_view kUnlockButton = "BaseUIs/Training/Frame/Unlock/Frame/Plate/UnlockButton";
+constexpr std::string_view kUnlockClose = "BaseUIs/Training/Frame/Unlock/Frame/Plate/CloseButton";
 constexpr std::string_view kBuyLife = "BaseUIs/LifeUp/Frame/BuyButton";
 constexpr std::string_view kDeveloperButton = "DeveloperTools/DebugButton";
 constexpr std::string_view kDeveloperPanel = "DeveloperTools/DebugButtons";

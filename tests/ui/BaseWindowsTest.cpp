@@ -15,7 +15,7 @@ namespace {
 
 using namespace Windows;
 
-constexpr std::string_view kUnlockPrice = "BaseUIs/Training/Frame/Unlock/Frame/Price/Count";
+constexpr std::string_view kUnlockPrice = "BaseUIs/Training/Frame/Unlock/Frame/Plate/Price/Count";
 constexpr std::string_view kUnlockPanel = "BaseUIs/Training/Frame/Unlock/Frame/Plate";
 constexpr std::string_view kLifePrice = "BaseUIs/LifeUp/Frame/Price/Count";
 
@@ -77,14 +77,23 @@ TEST(Training, AnUnlockHoldThatOutlastsItsPanelBuysNothing) {
   EXPECT_TRUE(IsShown(kUnlockButton)) << "the buttons still work";
 }
 
-TEST(Training, TheUnlockPanelStandsInTheMiddleAndLeavesTheChosenBossInView) {
+TEST(Training, TheUnlockPanelStandsInTheMiddleAndLeavesTheChosenBossTheHintAndCloseInView) {
   TestGame game({.Saved = {{"BossEncounted", 5}}});
   Open(game, &BaseUIs::BossTrainingWindowPop);
-  const float middle = Ui::ScreenRect(*game.At("BaseUIs/Training/Frame")).Centre().X;
-  for (int boss = 1; boss <= 5; ++boss) {
+  const Rect window = Ui::ScreenRect(*game.At("BaseUIs/Training/Frame"));
+  const Rect hint = Ui::ScreenRect(*game.At("BaseUIs/Training/Frame/Hint"));
+  const Rect close = Ui::ScreenRect(*game.At("BaseUIs/Training/Frame/CloseButton"));
+  // The last goes back below, from above.
+  for (const int boss : {1, 2, 3, 4, 5, 3}) {
     OpenUnlockPanel(game, boss);
-    EXPECT_NEAR(Ui::ScreenRect(*game.At(kUnlockPanel)).Centre().X, middle, 0.5f) << boss;
+    const Rect panel = Ui::ScreenRect(*game.At(kUnlockPanel));
     const Ref<Object> row = game.At(BossButton(boss));
+    EXPECT_EQ(panel.Max.Y < Ui::ScreenRect(*row).Min.Y, boss <= 3) << "hangs below where there is room " << boss;
+    EXPECT_NEAR(panel.Centre().X, window.Centre().X, 0.5f) << boss;
+    EXPECT_FALSE(panel.Overlaps(hint)) << boss;
+    EXPECT_FALSE(panel.Overlaps(close)) << boss;
+    // Clear of the window's frame, in which the gold edge is drawn.
+    EXPECT_GT(panel.Min.Y, window.Min.Y + 24) << boss;
     for (const Vec2 point : {Vec2{0.05f, 0.1f}, {0.5f, 0.5f}, {0.95f, 0.9f}}) {
       const Ref<Object> hit = Ui::HitAt(Ui::ScreenRect(*row).At(point));
       EXPECT_TRUE(hit == row) << "boss " << boss << " lies under " << (hit ? hit->Name : "nothing");
