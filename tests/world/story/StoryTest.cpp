@@ -6,9 +6,12 @@
 #include "enemies/EnemyManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/host/OffscreenDisplay.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/widgets/Ui.h"
 #include "platform/widgets/UiImage.h"
 #include "player/Follower.h"
 #include "player/PlayerBase.h"
@@ -26,7 +29,7 @@ using testing::IsEmpty;
 
 constexpr std::string_view kSkipPrompt = "MapManager/InstantMap/SkipControl/Prompt";
 
-float SkipGauge() { return TestGame::At(kSkipPrompt)->Require<UiImage>("Gauge/Fill")->FillAmount; }
+float SkipGauge() { return TestGame::At(kSkipPrompt)->Require<UiImage>("Plate/Gauge/Fill")->FillAmount; }
 Vec2 CameraPosition() { return ZoomCamera2D::Instance->Position(); }
 
 void AwaitResults(TestGame& game, std::string_view title, float seconds) {
@@ -274,6 +277,32 @@ TEST(StaffRoll, LaterOnesAreSkippedByThreeHoldTimesOfPressing) {
     game.Hold(TestGame::Field(), 1.6f);
     AwaitResults(game, "GlimmerHaven", 1.5f);
     GoHome(game);
+  }
+}
+
+TEST(StaffRoll, TheSkipPromptSuitsAFingerAndNothingOfTheRollPassesUnderIt) {
+  TestGame game({.Saved = {{"StaffrollReach", 1}}});
+  ReachStaffRoll(game);
+  OffscreenDisplay display(Screen::Size());
+  const Rect plate = Ui::ScreenRect(*TestGame::At(Concat(kSkipPrompt, "/Plate")));
+  EXPECT_GE(plate.Size().Y, 80);
+
+  // From the foot of the screen to a little above the plate, and a finger's width to each side of it: the night alone.
+  constexpr int kNight[3]{4, 5, 15};
+  const Rect around{plate.Min - Vec2{80, plate.Min.Y}, plate.Max + Vec2{80, 16}};
+  for (int moment = 1; moment <= 10; ++moment) {
+    game.RunSeconds(10);
+    ASSERT_TRUE(IsShown(kSkipPrompt)) << moment;
+    const Screenshot shot = display.Capture(game.Platform);
+    int stray = 0;
+    for (int y = static_cast<int>(around.Min.Y); y < static_cast<int>(around.Max.Y); ++y) {
+      for (int x = static_cast<int>(around.Min.X); x < static_cast<int>(around.Max.X); ++x) {
+        if (plate.Contains({static_cast<float>(x), static_cast<float>(y)})) continue;
+        const Pixel seen = shot.At(x, shot.Height - 1 - y);
+        stray += std::abs(seen.R - kNight[0]) + std::abs(seen.G - kNight[1]) + std::abs(seen.B - kNight[2]) > 6;
+      }
+    }
+    EXPECT_EQ(stray, 0) << "at " << moment * 10 << " s";
   }
 }
 
