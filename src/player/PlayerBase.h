@@ -306,7 +306,7 @@ class PlayerBase : public Component {
 
   Ref<Animator> Anim;
 
-  /// Her shape in one colour, shown while the blink hides her body and bow.
+  /// Her picture in a shade of magenta, shown over what flies while the blink hides her body and bow.
   Ref<SpriteRenderer> GhostRen;
 
   /// Her rim and her heart, drawn over the bullets while she is open to hits; her animator keeps the rim's picture in

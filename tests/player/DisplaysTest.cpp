@@ -49,6 +49,35 @@ float HueApart(float a, float b) {
   return std::min(apart, 360 - apart);
 }
 
+/// A picture of harm, and the point of it, in fractions of its size from its middle, where its colour is.
+struct Harm {
+  const char* Name;
+  Vec2 Body;
+};
+
+constexpr std::array<Harm, 4> kHarm{
+    {{"Circle_0", {0.18f, 0}}, {"Square_0", {0.15f, 0}}, {"Delta_0", {0, -0.13f}}, {"LaserBeam", {0, 0.3f}}}};
+
+/// Draws harm where bullets fly, at a place and a scale, and tells where its colour is.
+Vec2 LayOut(const Harm& harm, Vec2 place, Vec2 scale) {
+  const Ref<Object> bullet = Scene::Root().AddChild(harm.Name);
+  bullet->SetPosition(place);
+  bullet->SetScale(scale);
+  const Ref<SpriteRenderer> picture = bullet->Add<SpriteRenderer>();
+  picture->Picture = Resources::Load<Sprite>(Concat("Sprite/EnemyBullet/", harm.Name));
+  picture->SortingLayer = SortingLayer::Named("EnemyShot");
+  return place + harm.Body * picture->Picture->Size * scale / kPixelsPerUnit;
+}
+
+/// Each kind of harm drawn large, in a row above a point, and where their colours are.
+std::vector<Vec2> LayOutHarmAbove(Vec2 point) {
+  std::vector<Vec2> bodies;
+  for (size_t index = 0; index < kHarm.size(); ++index) {
+    bodies.push_back(LayOut(kHarm[index], point + Vec2{-0.9f + 0.6f * static_cast<float>(index), 0.6f}, {2, 2}));
+  }
+  return bodies;
+}
+
 TEST_F(Displays, TheHudShowsLivesArrowsAndTheCharge) {
   Player.Damage();
   ChargeTo(2);
@@ -138,33 +167,28 @@ TEST_F(Displays, TheBlinkHidesHerBodyAndBowButNeverHerOutline) {
   EXPECT_FALSE(ghost->IsEnabled());
 }
 
-TEST_F(Displays, WhileTheBlinkHidesHerSheStandsInAColourThatNoBulletHas) {
-  // The bodies of the three bullets and of a laser, drawn large beside her, each read where its colour is.
-  const std::array<std::pair<const char*, Vec2>, 4> bullets{
-      {{"Circle_0", {0.18f, 0}}, {"Square_0", {0.15f, 0}}, {"Delta_0", {0, -0.13f}}, {"LaserBeam", {0, 0.3f}}}};
-  std::vector<Vec2> bodies;
-  for (size_t index = 0; index < bullets.size(); ++index) {
-    const Vec2 place = Player.Position() + Vec2{-0.9f + 0.6f * static_cast<float>(index), 0.6f};
-    const Ref<Object> bullet = Scene::Root().AddChild(bullets[index].first);
-    bullet->SetPosition(place);
-    bullet->SetScale({2, 2});
-    const Ref<SpriteRenderer> picture = bullet->Add<SpriteRenderer>();
-    picture->Picture = Resources::Load<Sprite>(Concat("Sprite/EnemyBullet/", bullets[index].first));
-    picture->SortingLayer = SortingLayer::Named("EnemyShot");
-    bodies.push_back(place + bullets[index].second * picture->Picture->Size * (2 / kPixelsPerUnit));
-  }
+TEST_F(Displays, WhileTheBlinkHidesHerSheStandsOverWhatFliesInAColourThatNoBulletHas) {
+  // The three bullets and a laser beside her, each read where its colour is; and a laser's white core across her
+  // head, as when the hit that set her blinking came from it.
+  const std::vector<Vec2> bodies = LayOutHarmAbove(Player.Position());
+  const Vec2 head = Player.Position() + Vec2{0, 0.1f};
+  LayOut(kHarm.back(), head, {20, 2});
 
+  OffscreenDisplay display(Screen::Size());
+  display.Capture(Game.Platform);
+  const int shownCalls = display.DrawCalls();
   Player.InbinsibleTimeCount = 1;
   ASSERT_TRUE(Game.RunUntil([&] { return Player.Ren->Tint.A == 0; }));
-  OffscreenDisplay display(Screen::Size());
   const Screenshot shot = display.Capture(Game.Platform);
-  // Her head, above her heart and inside her rim.
-  const auto [hue, strength] = HueOf(Seen(shot, Player.Position() + Vec2{0, 0.1f}));
+  // What stands in for her costs one draw call at most: it is drawn from her own pictures, under her rim.
+  EXPECT_LE(display.DrawCalls(), shownCalls + 1);
+
+  const auto [hue, strength] = HueOf(Seen(shot, head));
   EXPECT_GT(strength, 0.35f);
-  for (size_t index = 0; index < bullets.size(); ++index) {
+  for (size_t index = 0; index < kHarm.size(); ++index) {
     const auto [bulletHue, bulletStrength] = HueOf(Seen(shot, bodies[index]));
-    EXPECT_GT(bulletStrength, 0.35f) << bullets[index].first;
-    EXPECT_GT(HueApart(hue, bulletHue), 40) << bullets[index].first << ": " << hue << " against " << bulletHue;
+    EXPECT_GT(bulletStrength, 0.35f) << kHarm[index].Name;
+    EXPECT_GT(HueApart(hue, bulletHue), 40) << kHarm[index].Name << ": " << hue << " against " << bulletHue;
   }
 }
 
