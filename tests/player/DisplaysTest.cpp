@@ -11,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/widgets/UiImage.h"
 #include "player/ArcheryRange.h"
+#include "player/DropGold_Energy.h"
 #include "player/PlayerBlur.h"
 #include "support/Story.h"
 #include "ui/MainUI.h"
@@ -49,6 +50,17 @@ float HueApart(float a, float b) {
   return std::min(apart, 360 - apart);
 }
 
+/// What the screen shows at points spread evenly within a distance of a point of the world, always the same points.
+std::vector<Pixel> SeenWithin(const Screenshot& shot, Vec2 centre, float reach) {
+  std::vector<Pixel> seen;
+  for (float x = -reach; x <= reach; x += reach / 4) {
+    for (float y = -reach; y <= reach; y += reach / 4) {
+      if (x * x + y * y <= reach * reach) seen.push_back(Seen(shot, centre + Vec2{x, y}));
+    }
+  }
+  return seen;
+}
+
 /// A picture of harm, and the point of it, in fractions of its size from its middle, where its colour is.
 struct Harm {
   const char* Name;
@@ -76,6 +88,18 @@ std::vector<Vec2> LayOutHarmAbove(Vec2 point) {
     bodies.push_back(LayOut(kHarm[index], point + Vec2{-0.9f + 0.6f * static_cast<float>(index), 0.6f}, {2, 2}));
   }
   return bodies;
+}
+
+/// Their average colour, opaque.
+Pixel Mean(const std::vector<Pixel>& pixels) {
+  std::array<size_t, 3> sum{};
+  for (const Pixel pixel : pixels) {
+    sum[0] += pixel.R;
+    sum[1] += pixel.G;
+    sum[2] += pixel.B;
+  }
+  const auto mean = [&](size_t total) { return static_cast<uint8_t>(total / pixels.size()); };
+  return {mean(sum[0]), mean(sum[1]), mean(sum[2]), 255};
 }
 
 TEST_F(Displays, TheHudShowsLivesArrowsAndTheCharge) {
@@ -192,6 +216,38 @@ TEST_F(Displays, WhileTheBlinkHidesHerSheStandsOverWhatFliesInAColourThatNoBulle
   }
 }
 
+TEST_F(Displays, HerHeartHasNeitherTheColourOfAnEnergySparkNorThoseOfHarm) {
+  const Vec2 heart = Player.Require("HitBox")->Position();
+  const auto spark =
+      ObjectPool::instance->GetPooled(Resources::Load<Template>("MapObj/DropGoldEnergy"), heart + Vec2{0.8f, 0.3f}, 0);
+  spark->Require<DropGold_Energy>()->droptype = DropGold_Energy::DropType::Energy;
+  const std::vector<Vec2> bodies = LayOutHarmAbove(heart);
+  Game.RunSeconds(0.5f);
+  const Screenshot shot = OffscreenDisplay(Screen::Size()).Capture(Game.Platform);
+
+  // The spark's colour is that of its crystal, a few pixels across.
+  std::vector<std::pair<std::string, Pixel>> others{
+      {"the energy spark", Mean(SeenWithin(shot, spark->Position(), 0.015f))}};
+  for (size_t index = 0; index < kHarm.size(); ++index) {
+    others.emplace_back(kHarm[index].Name, Seen(shot, bodies[index]));
+  }
+
+  // Only what of her heart is neither grey nor dark shows a hue.
+  const std::vector<Pixel> seen = SeenWithin(shot, heart, 0.03f);
+  for (const auto& [name, other] : others) {
+    const auto [otherHue, otherStrength] = HueOf(other);
+    EXPECT_GT(otherStrength, 0.2f) << name;
+    float nearest = 180;
+    for (const Pixel pixel : seen) {
+      const auto [hue, strength] = HueOf(pixel);
+      if (strength >= 0.35f && std::max({pixel.R, pixel.G, pixel.B}) >= 90) {
+        nearest = std::min(nearest, HueApart(hue, otherHue));
+      }
+    }
+    EXPECT_GT(nearest, 40) << name;
+  }
+}
+
 TEST_F(Displays, NoNumberShowsThroughHerHeart) {
   // As an enemy's number does when she stands on it.
   DamageUI::Instance->DamagePopUp(88, Player.Position(), DamageUI::PopType::Critical);
@@ -206,14 +262,13 @@ TEST_F(Displays, NoNumberShowsThroughHerHeart) {
   // Only the glow that a bright number spreads around it may reach her heart.
   constexpr int kGlow = 16;
   const float reach = Player.Require<CircleCollider>("HitBox")->Radius;
+  const std::vector<Pixel> covered = SeenWithin(over, heart, reach);
+  const std::vector<Pixel> bare = SeenWithin(gone, heart, reach);
   int most = 0;
-  for (float x = -reach; x <= reach; x += reach / 4) {
-    for (float y = -reach; y <= reach; y += reach / 4) {
-      if (x * x + y * y > reach * reach) continue;
-      const Pixel a = Seen(over, heart + Vec2{x, y});
-      const Pixel b = Seen(gone, heart + Vec2{x, y});
-      most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
-    }
+  for (size_t i = 0; i < covered.size(); ++i) {
+    const Pixel a = covered[i];
+    const Pixel b = bare[i];
+    most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
   }
   EXPECT_LE(most, kGlow);
 }
