@@ -11,6 +11,7 @@
 
 template <class T>
 class Schema;
+class Widget;
 
 /// A piece of behaviour on an object. A class overrides the steps that it needs, and says in
 /// `static void Describe(Schema<Class>&)` what content may set and what may be called by name.
@@ -49,6 +50,9 @@ class Component : public Referent {
   void StopAllRoutines();
 
   const ComponentType& Type() const { return *Class; }
+
+  /// This, if it is a widget: a canvas's walk asks every component that it passes, and a cast would cost it dear.
+  virtual Widget* AsWidget() { return nullptr; }
 
  protected:
   /// Once, when the object is first active.

@@ -1,20 +1,40 @@
 #include "platform/widgets/Layout.h"
 
+#include <type_traits>
+
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/Schema.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/UiRect.h"
 
 namespace {
 
+/// A walk asks this of every component that it passes, so it casts only to what derives from a widget.
 template <class Kind, class Visit>
 void ForEach(const Object& object, Visit visit) {
   for (const auto& component : object.Components()) {
-    if (auto* widget = dynamic_cast<Kind*>(component.get()); widget && widget->IsEnabled()) visit(*widget);
+    Widget* widget = component->AsWidget();
+    if (!widget || !widget->IsEnabled()) continue;
+    if constexpr (std::is_same_v<Kind, Widget>) {
+      visit(*widget);
+    } else if (auto* kind = dynamic_cast<Kind*>(widget)) {
+      visit(*kind);
+    }
   }
 }
 
-bool BelongsToParentCanvas(const Object& child) { return child.IsActiveSelf() && !child.Get<Canvas>(); }
+/// The component of a class from which none derives, found by its class alone.
+template <class Kind>
+Kind* Find(const Object& object) {
+  static_assert(std::is_final_v<Kind>, "what another class derives from is found by a cast");
+  for (const auto& component : object.Components()) {
+    if (&component->Type() == &TypeOf<Kind>()) return static_cast<Kind*>(component.get());
+  }
+  return nullptr;
+}
+
+bool BelongsToParentCanvas(const Object& child) { return child.IsActiveSelf() && !Find<Canvas>(child); }
 
 Rect WholeScreen() { return Rect::Around({}, Screen::Size() / Canvas::Scale()); }
 
@@ -22,7 +42,7 @@ Affine ScreenTransform() { return Affine::From(Screen::Size() / 2, 0, {Canvas::S
 
 bool IsUnderCanvas(const Object& object) {
   const Ref<Object> parent = object.Parent();
-  return parent && (parent->Get<Canvas>() || IsUnderCanvas(*parent));
+  return parent && (Find<Canvas>(*parent) || IsUnderCanvas(*parent));
 }
 
 }  // namespace
@@ -30,7 +50,7 @@ bool IsUnderCanvas(const Object& object) {
 Placement Layout::Within(const Placement& parent, const Object& object) {
   Placement placement = parent;
   Vec2 place = parent.InWorld ? object.LocalPosition() * kPixelsPerUnit : Vec2{};
-  if (const Ref<UiRect> rect = object.Get<UiRect>()) {
+  if (const UiRect* rect = Find<UiRect>(object)) {
     const Rect outer = rect->FullScreen ? WholeScreen() : parent.Area;
     if (rect->FullScreen) placement.Transform = ScreenTransform();
     place += rect->PlaceIn(outer);

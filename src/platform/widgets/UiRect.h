@@ -6,7 +6,7 @@
 
 /// An object's rectangle within its parent's, in canvas units with y up. An object that has none fills its parent.
 /// The object's own angle and scale act around the pivot.
-class UiRect : public Component {
+class UiRect final : public Component {
  public:
   /// The point of the parent that it hangs from, as fractions from the lower left.
   Vec2 Anchor{0.5f, 0.5f};

@@ -38,6 +38,8 @@ struct Surface {
 /// Base of the components that lay out, draw or react on a canvas.
 class Widget : public Component {
  public:
+  Widget* AsWidget() final { return this; }
+
   /// Changes what its object and those under it inherit, or puts those under it in their places.
   virtual void Arrange(Placement&) {}
 
