@@ -22,6 +22,7 @@
 #include "core/TapEffector.h"
 #include "core/TimeCounter.h"
 #include "core/VersionText.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "core/develop/AdIdChecker.h"
 #include "core/develop/DebugButton.h"
@@ -34,6 +35,6 @@ void RegisterCore(ComponentRegistry& registry) {
   registry.Add<SoundPool, SoundObject, BGMPool>();
   registry.Add<ZoomCamera2D, CameraScript, SceneChangeEffect, ScreenEffectManager>();
   registry.Add<DamageUI, DamagePop, FlyTextCanvas, FlyTextObj, EffectManager, ImageAnim, SpriteAnim, TapEffector>();
-  registry.Add<FrameFixer, FrameRateChecker, TimeCounter, VersionText>();
+  registry.Add<FrameFixer, FrameRateChecker, TimeCounter, VersionText, WayOn>();
   registry.Add<AdIdChecker, DebugButton, FrameLine, TestScroll>();
 }

@@ -21,6 +21,9 @@ class SceneChangeEffect : public Component {
 
   void SceneChangeEffecting(bool SetMoveUp);
 
+  /// A wipe is on the screen.
+  bool IsCovering() const { return static_cast<bool>(SetEffect); }
+
   /// Starts a wipe and ends when it covers the screen.
   Routine Cover(bool moveUp);
 

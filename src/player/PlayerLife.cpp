@@ -4,6 +4,7 @@
 #include "core/MainManager.h"
 #include "core/ScreenEffectManager.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
@@ -179,6 +180,7 @@ Routine PlayerBase::GameOverCoroutine() {
   // A fall that cannot reach its window or its results still ends the run as they would, and gives back a whole archer
   // at the base.
   const OnFault startOver(RunEnd::StartOver);
+  const WayOn::Hold leading;
   // The run may end here, if no continue is taken.
   TierUIRoot::Instance->Owe();
   Time::SetScale(kDeathTimeScale);

@@ -3,6 +3,7 @@
 #include "core/ConfigHolder.h"
 #include "core/FlyTextCanvas.h"
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -61,6 +62,7 @@ void AccsessUI::OnCreate() {
   AccsessRarityImage = Require<UiImage>("AccsessButton/RarityFrame");
   ButtonGroup = Require<CanvasGroup>();
   EquipWindowGet();
+  WayOn::WaitsWhileShown(*this, *EquipWindowRoot, [this] { EquipWindowElase(); });
 }
 
 void AccsessUI::OnFirstFrame() {

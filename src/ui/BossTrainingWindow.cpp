@@ -2,6 +2,7 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "core/WayOn.h"
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
@@ -113,6 +114,7 @@ Routine BaseUIs::BossTrainingcoroutine(int boss) {
     RunEnd::StartOver();
     if (BossTrainingWindow) BossTrainingWindow->SetActive(false);
   });
+  const WayOn::Hold leading;
   Log::Debug("BossTraining:", boss);
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);

@@ -4,6 +4,7 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "core/WayOn.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Random.h"
 #include "platform/render/Sprite.h"
@@ -150,7 +151,8 @@ void CardUI::CardSelectedSame() {
 }
 
 Routine CardUI::WindowCloseCoroutine() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  const OnFault leadOn(WayOn::LeadOn);
+  const WayOn::Hold building;
   while (MapManager::Instance->isMapInstanting) co_await EndOfFrame();
   Time::SetScale(1);
   SceneChangeEffect::Instance->EffectEnd = true;

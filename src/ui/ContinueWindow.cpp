@@ -3,6 +3,7 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "core/WayOn.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/routines/OnFault.h"
@@ -39,7 +40,9 @@ void ContinueWindow::Describe(Schema<ContinueWindow>& schema) {
       .Method("WindowDisabled", &ContinueWindow::WindowDisabled);
 }
 
-void ContinueWindow::OnCreate() { Instance.Claim(*this); }
+void ContinueWindow::OnCreate() {
+  if (Instance.Claim(*this)) WayOn::WaitsWhileShown(*this, *CanvasRoot, [this] { Dismiss(); });
+}
 
 void ContinueWindow::OnFrame() {
   if (!ButtonEnabled) return;
@@ -89,6 +92,8 @@ Routine ContinueWindow::Submit_YES() {
     const auto step = Faults::Current().StepByStep(*this, "the rest of its yes");
     step(ContinueSubmit);
     step([this] { WindowCloseStart(); });
+    // Only the tap to resume may hold the game, as it is the one that gives control back.
+    if (!TapStartRoot::Instance->IsUp()) return;
     step([] {
       MainUI::Instance->MainUI_Enabled(false);
       MainManager::Instance->SetControl(false);
@@ -104,8 +109,10 @@ Routine ContinueWindow::Submit_YES() {
 }
 
 Routine ContinueWindow::Submit_NO() {
-  SubmitSame();
-  WindowCloseStart();
+  // The road to the results must not hang on a window that cannot close.
+  const auto step = Faults::Current().StepByStep(*this, "its no");
+  step([this] { SubmitSame(); });
+  step([this] { WindowCloseStart(); });
   co_await RunEnd::Finish("Game Over");
 }
 
@@ -116,19 +123,21 @@ void ContinueWindow::Dismiss() {
 }
 
 void ContinueWindow::WindowCloseStart() {
-  Anim->Play("AnimWindow_Close");
   Input::SetMultiTouch(true);
+  Anim->Play("AnimWindow_Close");
 }
 
 void ContinueWindow::ContinueSubmit() {
-  TierUIRoot::Instance->RunGoesOn();
-  SceneChangeEffect::Instance->EffectEnd = true;
-  TapStartRoot::Instance->WindowActive();
+  // Each on its own, so that the archer comes back whole and the continue is paid for whatever fails.
+  const auto step = Faults::Current().StepByStep(*Instance, "its continue");
+  step([] { TierUIRoot::Instance->RunGoesOn(); });
+  step([] { SceneChangeEffect::Instance->EffectEnd = true; });
+  step([] { TapStartRoot::Instance->WindowActive(); });
   PlayerBase& player = *PlayerBase::Instance;
-  player.PlayerLife = player.PlayerMaxLife;
-  player.LifeIconReload();
-  player.actionanim = PlayerBase::ActionAnim::DownMove;
-  MainManager::Instance->GemReset();
+  step([&player] { player.PlayerLife = player.PlayerMaxLife; });
+  step([&player] { player.LifeIconReload(); });
+  step([&player] { player.actionanim = PlayerBase::ActionAnim::DownMove; });
+  step([] { MainManager::Instance->GemReset(); });
 }
 
 void ContinueWindow::ShowRewardedAd() {

@@ -3,6 +3,7 @@
 #include "core/ClockText.h"
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "enemies/bosses/BossGage.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Schema.h"
@@ -41,6 +42,7 @@ void GameOverWindow::OnCreate() {
   ResultText2 = Require<UiText>("GameOverWindow/Texts/Text2");
   ButtonFill = Require<UiImage>("GameOverWindow/GameOver_CloseButton/ButtonFill");
   Anim = Require<Animator>();
+  WayOn::WaitsWhileShown(*this, *MainWindow, [this] { Dismiss(); });
 }
 
 void GameOverWindow::OnFrame() {

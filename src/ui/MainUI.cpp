@@ -1,3 +1,4 @@
+#include "core/WayOn.h"
 #include "ui/MainUI.h"
 
 #include "core/ConfigHolder.h"
@@ -48,6 +49,10 @@ void MainUI::OnCreate() {
   FindPauseParts();
   FindConfigParts();
   FindBagParts();
+  WayOn::WaitsWhileShown(*this, *PauseWindowRoot, [this] { PauseOFF(); });
+  WayOn::WaitsWhileShown(*this, *StatusWindow);
+  WayOn::WaitsWhileShown(*this, *ResultWindow, [this] { ResultWindowClose(); });
+  WayOn::WaitsWhileShown(*this, *CardWindow);
 }
 
 void MainUI::OnFrame() {

@@ -2,7 +2,9 @@
 
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "core/WayOn.h"
 #include "platform/routines/OnFault.h"
+#include "platform/scene/Faults.h"
 #include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
@@ -24,6 +26,7 @@ Routine RebuildBase() {
 }
 
 Routine ReturnToBase(std::string title) {
+  const WayOn::Hold returning;
   TierUIRoot::Instance->Owe();
   StopClock();
   co_await SceneChangeEffect::Instance->Cover(false);
@@ -47,7 +50,8 @@ void StartFinish(std::string title) { GameOverWindow::Instance->Start(Finish(std
 namespace {
 
 Routine StartingOver() {
-  const OnFault giveBack(MainManager::ReturnControl);
+  const OnFault leadOn(WayOn::LeadOn);
+  const WayOn::Hold rebuilding;
   MainManager::Instance->SetControl(false);
   co_await RebuildBase();
   MainManager::ReturnControl();
@@ -56,10 +60,12 @@ Routine StartingOver() {
 }  // namespace
 
 void StartOver() {
-  TierUIRoot::Instance->PayWhatIsOwed();
-  GameOverWindow::Instance->Dismiss();
-  ContinueWindow::Instance->Dismiss();
-  GameOverWindow::Instance->Start(StartingOver());
+  // Each on its own: what is paid, and the way to the base, must not hang on a window that cannot close.
+  const auto step = Faults::Current().StepByStep(*GameOverWindow::Instance, "its start over");
+  step([] { TierUIRoot::Instance->PayWhatIsOwed(); });
+  step([] { GameOverWindow::Instance->Dismiss(); });
+  step([] { ContinueWindow::Instance->Dismiss(); });
+  step([] { GameOverWindow::Instance->Start(StartingOver()); });
 }
 
 }  // namespace RunEnd

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -48,7 +49,9 @@ void TierUIRoot::Describe(Schema<TierUIRoot>& schema) {
       .Method("SubmitButtonAd", &TierUIRoot::SubmitButtonAd);
 }
 
-void TierUIRoot::OnCreate() { Instance.Claim(*this); }
+void TierUIRoot::OnCreate() {
+  if (Instance.Claim(*this)) WayOn::WaitsWhileShown(*this, *WindowRoot, [this] { Close(); });
+}
 
 bool TierUIRoot::PaysThisRun() {
   const MainManager& run = *MainManager::Instance;
@@ -137,6 +140,7 @@ Routine TierUIRoot::CountAnimation() {
     SaveTheCount();
     Close();
   });
+  const WayOn::Hold counting;
   EnergyCount *= MainManager::Instance->AreaCount;
   Counting = true;
   Log::Debug("TearsCountStart");
@@ -179,8 +183,8 @@ void TierUIRoot::PayWhatIsOwed() {
 }
 
 void TierUIRoot::Close() {
-  WindowRoot->SetActive(false);
   UI_ElaseWaiting = false;
+  WindowRoot->SetActive(false);
 }
 
 Routine TierUIRoot::CountEnergy() {

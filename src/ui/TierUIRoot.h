@@ -30,6 +30,9 @@ class TierUIRoot : public Component {
     BonusAdded = false;
   }
 
+  /// A run's end is under way, and has not yet paid what it owes.
+  bool IsOwed() const { return Owed || Counting; }
+
   /// A continue takes the run back from its end: nothing is owed until it ends again.
   void RunGoesOn() { Owed = false; }
 

@@ -2,6 +2,7 @@
 
 #include "core/BGMPool.h"
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyManager.h"
 #include "platform/physics/RigidBody.h"
@@ -54,6 +55,7 @@ void MapManager::TitleMapInstant() {
 Routine MapManager::BuildBase() {
   // Windows and events wait for the build to end.
   const OnFault lower([this] { isMapInstanting = false; });
+  const WayOn::Hold leading;
   co_await EndOfFrame();
   const Ref<PlayerBase> player = PlayerBase::Instance;
   player->RB2D->Velocity = {};
@@ -81,6 +83,7 @@ void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }
 
 Routine MapManager::BuildStaffRollMap() {
   const OnFault lower([this] { isMapInstanting = false; });
+  const WayOn::Hold leading;
   isMapInstanting = true;
   co_await EndOfFrame();
   ClearOccupants();
@@ -98,6 +101,7 @@ void MapManager::BossTrainingSetup(int BossNum) { Start(BuildTrainingArena(BossN
 
 Routine MapManager::BuildTrainingArena(int boss) {
   const OnFault lower([this] { isMapInstanting = false; });
+  const WayOn::Hold leading;
   isMapInstanting = true;
   co_await EndOfFrame();
   ClearOccupants();

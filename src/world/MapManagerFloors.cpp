@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "core/SceneChangeEffect.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyBulletPool.h"
 #include "enemies/EnemyManager.h"
@@ -157,6 +158,7 @@ Asset<Template> MapManager::DrawFloorMap() const {
 
 Routine MapManager::BuildFloor(FloorParameters card) {
   const OnFault lower([this] { isMapInstanting = false; });
+  const WayOn::Hold leading;
   co_await EndOfFrame();
   if (MainManager::Instance->IsTrial() && MainManager::Instance->AreaCount > kLastTrialArea) {
     Scene::Spawn(Resources::Load<Template>("UI/ToBeContinuedObj"));

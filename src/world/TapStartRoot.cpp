@@ -5,6 +5,7 @@
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Schema.h"
 #include "player/PlayerBase.h"
@@ -21,7 +22,9 @@ void TapStartRoot::Describe(Schema<TapStartRoot>& schema) {
   schema.Field("CanvasRoot", &TapStartRoot::CanvasRoot).Method("WindowClose", &TapStartRoot::WindowClose);
 }
 
-void TapStartRoot::OnCreate() { Instance.Claim(*this); }
+void TapStartRoot::OnCreate() {
+  if (Instance.Claim(*this)) WayOn::WaitsWhileShown(*this, *CanvasRoot, [this] { WindowClose(); });
+}
 
 void TapStartRoot::WindowClose() {
   CanvasRoot->SetActive(false);

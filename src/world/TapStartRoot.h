@@ -14,6 +14,7 @@ class TapStartRoot : public Component {
   static void Describe(Schema<TapStartRoot>& schema);
 
   void WindowActive() { CanvasRoot->SetActive(true); }
+  bool IsUp() const { return CanvasRoot && CanvasRoot->IsActive(); }
   void WindowClose();
 
  private:

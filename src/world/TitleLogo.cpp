@@ -1,6 +1,7 @@
 #include "world/TitleLogo.h"
 
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -28,6 +29,7 @@ void TitleLogo::Describe(Schema<TitleLogo>& schema) {
 void TitleLogo::OnCreate() {
   TitleCanvasGroup = Require<CanvasGroup>();
   MainCanvasGroup->Alpha = 0;
+  WayOn::WaitsWhileShown(*this, *RootObject);
 }
 
 void TitleLogo::OnFirstFrame() {

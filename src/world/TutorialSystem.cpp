@@ -2,6 +2,7 @@
 
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiRect.h"
 #include "platform/widgets/UiText.h"
@@ -36,7 +37,9 @@ void TutorialSystem::Describe(Schema<TutorialSystem>& schema) {
       .Field("FrameRootPos2", &TutorialSystem::FrameRootPos2);
 }
 
-void TutorialSystem::OnCreate() { Instance.Claim(*this); }
+void TutorialSystem::OnCreate() {
+  if (Instance.Claim(*this)) WayOn::WaitsWhileShown(*this, *canvas);
+}
 
 void TutorialSystem::ResultTutorial() {
   // An arrow can clear the floor after its archer has fallen or given up. She could never open the bag to restart time.

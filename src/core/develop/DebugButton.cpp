@@ -2,6 +2,7 @@
 
 #include "core/BGMPool.h"
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Schema.h"
@@ -43,6 +44,7 @@ void DebugButton::Describe(Schema<DebugButton>& schema) {
 void DebugButton::OnCreate() {
   AreaText = MainUI::Instance->Require<UiText>("Texts/AreaCount");
   if (MainManager::Instance->buildmode != MainManager::BuildMode::Develop) Require("DebugButton")->Destroy();
+  WayOn::WaitsWhileShown(*this, *Require("DebugButtons"));
 }
 
 void DebugButton::DebugReset() {

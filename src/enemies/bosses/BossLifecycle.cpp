@@ -10,6 +10,7 @@
 #include "core/SceneChangeEffect.h"
 #include "core/ScreenEffectManager.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyManager.h"
@@ -78,6 +79,7 @@ void EnemyBase::ActionStart() { HandControl(true); }
 Routine EnemyBase::BossStartWaiting() {
   // An entrance that a fault cuts short still leads to the fight, so that the boss does not stand idle for good.
   const OnFault finish([this] { BossTestMode ? MainManager::ReturnControl() : FinishEntrance(); });
+  const WayOn::Hold leading;
   if (!BossTeleporter) BossTeleporter = AccsessObject::FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
   co_await EndOfFrame();
@@ -119,6 +121,7 @@ Routine EnemyBase::BossStartWaiting() {
 
 Routine EnemyBase::LastSet() {
   const OnFault finish([this] { FinishEntrance(); });
+  const WayOn::Hold leading;
   const auto musicTime = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
 
   Rumble();
@@ -178,6 +181,7 @@ void EnemyBase::FinishEntrance() {
 Routine EnemyBase::BossDestroy() {
   // A fall that a fault cuts short still pays what it owes, so that the run is not lost with the boss.
   const OnFault settle([this] { SettleTheFall(); });
+  const WayOn::Hold leading;
   Log::Debug("BossDestroy");
   EndTheFight(false);
 

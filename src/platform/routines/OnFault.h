@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/routines/Routine.h"
+#include "platform/scene/Faults.h"
 
 /// Held by a routine that has something to undo if a fault ends it before its own end does: a fault that a routine
 /// meets, or one of a routine that it awaits, unwinds it as a thrown exception would. A routine that is stopped does
@@ -19,9 +20,12 @@ class OnFault {
   ~OnFault() {
     if (std::uncaught_exceptions() <= Routine::FaultsOnEntry()) return;
     try {
+      const Faults::Picking picking({.What = FaultPlace::Kind::Fallback, .Name = "a fallback"});
       Undo();
-    } catch (...) {
+    } catch (const std::exception& fault) {
       // The fault that is already on its way is the one to report.
+      Log::Fault("a second fault, while undoing what a routine left: ", fault.what());
+    } catch (...) {
       Log::Fault("a second fault, while undoing what a routine left");
     }
   }

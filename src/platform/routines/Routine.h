@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/routines/Coroutine.h"
+#include "platform/scene/FaultSites.h"
 
 /// Something that a routine can `co_await`.
 struct [[nodiscard]] Wait {
@@ -84,27 +85,35 @@ class Routine::promise_type {
   void unhandled_exception() { Failure = std::current_exception(); }
 
   // Awaiting only notes what is asked for; the scheduler's loop does the rest.
-  coro::suspend_always await_transform(Wait wait) {
+  auto await_transform(Wait wait) {
     Asked = wait;
-    return {};
+    return Resumption{};
   }
   auto await_transform(Routine nested) {
     Nested = std::move(nested);
     Asked = NextFrame();
-    return AfterNested{*this};
+    return AfterNested{{}, *this};
   }
 
  private:
   friend class Scheduler;
 
-  /// A fault that ends the awaited routine is thrown on where it was awaited.
-  struct AfterNested {
-    promise_type& Caller;
-
+  /// A routine goes on from where it waited, which is a place where a fault may be made.
+  struct Resumption {
     bool await_ready() const noexcept { return false; }
     void await_suspend(coro::coroutine_handle<>) const noexcept {}
     void await_resume() const {
+      if (FaultSites::Armed()) FaultSites::Pass();
+    }
+  };
+
+  /// A fault that ends the awaited routine is thrown on where it was awaited.
+  struct AfterNested : Resumption {
+    promise_type& Caller;
+
+    void await_resume() const {
       if (Caller.NestedFailure) std::rethrow_exception(std::exchange(Caller.NestedFailure, {}));
+      Resumption::await_resume();
     }
   };
 

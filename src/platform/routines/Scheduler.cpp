@@ -1,5 +1,6 @@
 #include "platform/routines/Scheduler.h"
 
+#include "platform/scene/Faults.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -12,7 +13,7 @@ double NowFor(Wait::Until kind) {
 
 void Scheduler::Start(Routine routine, const void* owner, std::string_view name) {
   Tasks.push_back({.Outermost = std::move(routine), .Owner = owner, .Name = name});
-  Resume(Tasks.size() - 1);
+  Resume(Tasks.size() - 1, FaultPlace::Kind::Start);
 }
 
 void Scheduler::Stop(const void* owner, std::string_view name) {
@@ -46,14 +47,14 @@ bool Scheduler::ResumeDue() {
   // A routine may start others, which moves the list: tasks are named by index.
   for (size_t i = 0; i < Tasks.size(); ++i) {
     if (!IsDue(Tasks[i])) continue;
-    Resume(i);
+    Resume(i, FaultPlace::Kind::Resumption);
     resumed = true;
   }
   std::erase_if(Tasks, [](const Task& task) { return !task.Owner; });
   return resumed;
 }
 
-void Scheduler::Resume(size_t index) {
+void Scheduler::Resume(size_t index, FaultPlace::Kind kind) {
   while (Tasks[index].Owner) {
     Routine::promise_type* caller = nullptr;
     Routine::Handle innermost = Tasks[index].Outermost.Frame;
@@ -62,8 +63,10 @@ void Scheduler::Resume(size_t index) {
       innermost = caller->Nested.Frame;
     }
 
+    const void* running = Tasks[index].Owner;
     {
-      const Routine::Entry running;
+      const Routine::Entry entry;
+      const Faults::Picking picking({.What = kind, .Of = static_cast<const Component*>(running), .Name = Tasks[index].Name});
       innermost.resume();
     }
 
@@ -75,9 +78,11 @@ void Scheduler::Resume(size_t index) {
       continue;
     }
     if (promise.Failure) {
-      const void* owner = std::exchange(Tasks[index].Owner, nullptr);
+      // One that stopped itself, and then faulted before its wait, still names its owner, which nothing destroys
+      // while it runs.
+      Tasks[index].Owner = nullptr;
       if (!Failed) std::rethrow_exception(promise.Failure);
-      return Failed(owner, Tasks[index].Name, promise.Failure);
+      return Failed(running, Tasks[index].Name, promise.Failure);
     }
     if (!innermost.done()) {
       if (!promise.Nested) return Schedule(Tasks[index], promise.Asked);

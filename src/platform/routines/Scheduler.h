@@ -6,6 +6,7 @@
 
 #include "platform/Service.h"
 #include "platform/routines/Routine.h"
+#include "platform/scene/Faults.h"
 
 /// Resumes the running routines, in the order in which they were started.
 class Scheduler : public Service<Scheduler> {
@@ -39,7 +40,7 @@ class Scheduler : public Service<Scheduler> {
 
   bool IsDue(const Task& task) const;
   bool ResumeDue();
-  void Resume(size_t index);
+  void Resume(size_t index, FaultPlace::Kind kind);
   void Schedule(Task& task, Wait wait) const;
 
   std::vector<Task> Tasks;

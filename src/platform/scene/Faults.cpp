@@ -13,8 +13,32 @@ std::string PathOf(const Object& object) {
 
 }  // namespace
 
+Faults::Picking::Picking(const FaultPlace& place) {
+  FaultMaker* maker = Faults::Current().Maker;
+  if (!maker || FaultSites::Armed()) return;
+  const std::optional<int> sites = maker->Pick(place);
+  if (!sites) return;
+  Maker = maker;
+  FaultSites::Left = *sites;
+}
+
+Faults::Picking::~Picking() {
+  if (!Maker || !FaultSites::Armed()) return;
+  FaultSites::Left = -1;
+  Maker->Missed();
+}
+
+void FaultSites::Fault() {
+  Left = -1;
+  throw MadeFault(Faults::Current().Maker->Made());
+}
+
 void Faults::Contain(const Component& component, std::string_view step, const std::exception_ptr& fault) {
   if (!Contains) std::rethrow_exception(fault);
+  ++Contained;
+  // A few are enough to tell which code to trust no more.
+  constexpr size_t kMostKept = 64;
+  if (Broken.size() < kMostKept) Broken.emplace_back(component.Self());
   std::string what = "a fault of no known kind";
   try {
     std::rethrow_exception(fault);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/scene/FaultSites.h"
+
 /// Base of whatever a `Ref` can point to. Each holds a slot whose generation moves on when it is gone.
 class Referent {
  public:
@@ -58,6 +60,8 @@ class Ref {
 
   T* operator->() const {
     if (!*this) Referent::FailStale();
+    if (FaultSites::Armed()) [[unlikely]]
+      FaultSites::Pass();
     return Target;
   }
   T& operator*() const { return *operator->(); }

@@ -7,6 +7,7 @@
 #include "core/SceneChangeEffect.h"
 #include "core/ScreenEffectManager.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "enemies/EnemyLaser.h"
 #include "enemies/EnemyManager.h"
 #include "platform/animation/Animator.h"
@@ -183,6 +184,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
     MainManager::Instance->GemReset();
     if (!woken) WakeTimeMachine(*this);
   });
+  const WayOn::Hold leading;
   EventSet();
   co_await WaitTime(0.1f);
   PlayerBase::Instance->SetFlipped(false);

@@ -5,6 +5,7 @@
 #include "core/SceneChangeEffect.h"
 #include "core/ScreenEffectManager.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/Log.h"
 #include "platform/physics/RigidBody.h"
@@ -123,6 +124,7 @@ Routine EventManager::BadEndCoroutine() {
   const OnFault finish([&finishing] {
     if (!finishing) RunEnd::StartFinish(kBadEndTitle);
   });
+  const WayOn::Hold leading;
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
   SceneChangeEffect::Instance->ScreenFlash();
   SpawnEffect("Oblivex_Effect_Machine", MainManager::FindTag("MapObj_TimeLerpMachine")->Position());
@@ -138,6 +140,7 @@ Routine EventManager::TrueEndCoroutine() {
   const OnFault roll([this, &rolling] {
     if (!rolling) Start(StaffRoll());
   });
+  const WayOn::Hold leading;
   MainManager::Instance->DropItemPoolReset();
   co_await WaitTime(3);
   Log::Debug("Oblivex True");

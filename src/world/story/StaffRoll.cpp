@@ -4,6 +4,7 @@
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
+#include "core/WayOn.h"
 #include "core/ZoomCamera2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/routines/OnFault.h"
@@ -29,6 +30,7 @@ Routine EventManager::StaffRoll() {
   const OnFault end([this, &ending] {
     if (!ending) Start(StaffRollEnd());
   });
+  const WayOn::Hold leading;
   OnEndrollAdSkip = true;
   StaffRollSkip = false;
   BGMPool::Instance->AllBGMEnd(false, 0);
@@ -66,6 +68,7 @@ Routine EventManager::StaffRoll() {
 Routine EventManager::StaffRollEnd() {
   // The roll has been seen, even if a fault keeps its results from the player.
   const OnFault count(CountTheStaffRoll);
+  const WayOn::Hold leading;
   BGMPool::Instance->AllBGMEnd(true, kMusicFadeRate);
   co_await RunEnd::Finish("GlimmerHaven");
 

@@ -35,11 +35,16 @@ constexpr int kSettlingFrames = 10;
 
 }  // namespace
 
-Outing::Outing(uint64_t seed) : Whim(seed), Game(RollOptions(seed)) {}
+Outing::Outing(uint64_t seed, bool faults) : Whim(seed), Game(RollOptions(seed, faults)) {
+  if (faults) Mischief.emplace(NewSeed());
+}
 
-GameOptions Outing::RollOptions(uint64_t seed) {
-  GameOptions options{
-      .Mode = kModes[seed % kModes.size()], .Seed = seed, .Newcomer = Whim.Below(4) == 0, .Saves = &Files};
+GameOptions Outing::RollOptions(uint64_t seed, bool faults) {
+  GameOptions options{.Mode = kModes[seed % kModes.size()],
+                      .Seed = seed,
+                      .Newcomer = Whim.Below(4) == 0,
+                      .Saves = &Files,
+                      .ContainsFaults = faults};
   if (options.Newcomer) return options;
   options.Saved = {{"DavoDidav", Whim.Below(kRichSave)},
                    {"BossEncounted", Whim.Int(0, MainManager::kLastArea)},
@@ -56,6 +61,7 @@ void Outing::Play(uint64_t frames) {
   if (Whim.Below(2) == 0) ConfigHolder::Instance->FillButtonSubmitTime = ConfigHolder::kHoldTime.Min;
   Prefs::Save();
   if (Prefs::GetInt("FirstLanguageSet") == 1 && Whim.Below(3) > 0) SkipAhead();
+  if (Mischief) Faults::Current().SetMaker(&*Mischief);
   while (Frames < frames) {
     LetMonkeyIn();
     Recover();
@@ -133,6 +139,7 @@ void Outing::PilotFrame() {
 
 void Outing::Frame(float seconds) {
   ++Frames;
+  if (Mischief) Mischief->AtFrame(Frames);
   const bool composed = Frames % kFramesPerPicture == 0;
   Game.Platform.Frame(seconds, [&] {
     if (composed) Game.Platform.Compose(Picture, FrameShown);
@@ -147,7 +154,10 @@ void Outing::Frame(float seconds) {
     }
     if (composed) Game.Platform.Compose(Picture, refresh.Shown);
   }
-  if (!Game.Faults.empty()) throw std::runtime_error("content fault: " + Game.Faults.front());
+  std::erase_if(Game.Faults, Gremlin::IsMade);
+  if (!Game.Faults.empty()) {
+    throw std::runtime_error(Concat(Mischief ? "the game faulted by itself: " : "content fault: ", Game.Faults.front()));
+  }
   Judge.Check();
 }
 

@@ -7,15 +7,17 @@
 #include "platform/host/FramePacer.h"
 #include "platform/render/RenderFrame.h"
 #include "play/Pilot.h"
+#include "play/monkey/Gremlin.h"
 #include "play/monkey/Monkey.h"
 #include "play/monkey/Referee.h"
 #include "support/TestGame.h"
 
 /// One start of the game, in a build mode, with a save and at a point of the run that the seed picks. The pilot plays
-/// on from there; again and again a monkey breaks in, and after each the pilot must get the game going again.
+/// on from there; again and again a monkey breaks in, and after each the pilot must get the game going again. With
+/// faults, the game contains them as it does once shipped, and a gremlin makes them.
 class Outing {
  public:
-  explicit Outing(uint64_t seed);
+  explicit Outing(uint64_t seed, bool faults = false);
 
   /// Plays for about that many frames: the last monkey's mess is always cleared up. Throws at the first fault.
   void Play(uint64_t frames);
@@ -33,8 +35,11 @@ class Outing {
   /// The widgets that were pressed in the latest fits, with their frames; oldest first.
   std::deque<std::string> Presses;
 
+  /// With faults.
+  std::optional<Gremlin> Mischief;
+
  private:
-  GameOptions RollOptions(uint64_t seed);
+  GameOptions RollOptions(uint64_t seed, bool faults);
   void SkipAhead();
   void PlayOn();
   void LetMonkeyIn();

@@ -20,6 +20,8 @@ struct Report {
   uint64_t Seed = 0;
   uint64_t Frames = 0;
   uint64_t MonkeyFrames = 0;
+  uint64_t FaultsMade = 0;
+  uint64_t InFallbacks = 0;
   uint64_t TextSize = 0;
 };
 
@@ -49,18 +51,27 @@ bool WriteAll(int pipe, const void* data, size_t size) {
 }
 
 /// A worker's life: it plays each seed that it is sent, until the pipe closes.
-void Work(int orders, int reports, uint64_t frames) {
+void Work(int orders, int reports, uint64_t frames, bool faults) {
   for (uint64_t seed = 0; ReadAll(orders, &seed, sizeof seed);) {
-    Outing outing(seed);
+    Outing outing(seed, faults);
     std::string failure;
     try {
       outing.Play(frames);
     } catch (const std::exception& error) {
-      failure = Concat("FAILED in frame ", outing.Frames, " (", Outing::Whereabouts(), "): ", error.what(),
-                       "\n  last presses:");
+      failure = Concat("FAILED in frame ", outing.Frames, " (", Outing::Whereabouts(), "): ", error.what());
+      if (outing.Mischief && outing.Mischief->FaultsMade > 0) {
+        failure.append("\n  the last fault made: ").append(outing.Mischief->Latest);
+      }
+      failure.append("\n  last presses:");
       for (const std::string& press : outing.Presses) failure.append(" ").append(press);
     }
-    const Report report{seed, std::max<uint64_t>(outing.Frames, 1), outing.MonkeyFrames, failure.size()};
+    const std::optional<Gremlin>& gremlin = outing.Mischief;
+    const Report report{.Seed = seed,
+                        .Frames = std::max<uint64_t>(outing.Frames, 1),
+                        .MonkeyFrames = outing.MonkeyFrames,
+                        .FaultsMade = gremlin ? static_cast<uint64_t>(gremlin->FaultsMade) : 0,
+                        .InFallbacks = gremlin ? static_cast<uint64_t>(gremlin->InFallbacks) : 0,
+                        .TextSize = failure.size()};
     std::string message(reinterpret_cast<const char*>(&report), sizeof report);
     message += failure;
     if (!WriteAll(reports, message.data(), message.size())) return;
@@ -74,8 +85,12 @@ void Close(int& pipe) {
 
 }  // namespace
 
-Troop::Troop(int workers, uint64_t outingFrames, uint64_t replayFrames, std::string replay)
-    : Size(workers), OutingFrames(outingFrames), ReplayFrames(replayFrames), Replay(std::move(replay)) {
+Troop::Troop(int workers, uint64_t outingFrames, uint64_t replayFrames, std::string replay, bool faults)
+    : Size(workers),
+      OutingFrames(outingFrames),
+      ReplayFrames(replayFrames),
+      Replay(std::move(replay)),
+      MakesFaults(faults) {
   // A worker that dies leaves a pipe that nobody reads, which must not end the troop with it.
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -131,7 +146,7 @@ void Troop::Hire(Worker& worker) {
     }
     close(orders[1]);
     close(reports[0]);
-    Work(orders[0], reports[1], OutingFrames);
+    Work(orders[0], reports[1], OutingFrames, MakesFaults);
     std::exit(0);
   }
   close(orders[0]);
@@ -154,6 +169,8 @@ void Troop::HearReport(Worker& worker) {
     if (ReadAll(worker.Reports, failure.data(), failure.size())) {
       Played.Frames += report.Frames;
       Played.MonkeyFrames += report.MonkeyFrames;
+      Played.FaultsMade += report.FaultsMade;
+      Played.InFallbacks += report.InFallbacks;
       if (failure.empty()) {
         std::cout << "seed " << report.Seed << ": sound after " << report.Frames << " frames\n";
       } else {
@@ -189,5 +206,5 @@ std::optional<std::string> Troop::Bury(Worker& worker) {
 void Troop::Fail(uint64_t seed, const std::string& what) {
   ++Played.Failures;
   std::cout << "seed " << seed << ": " << what << "\n  to replay: " << Replay << ' ' << seed << ' ' << ReplayFrames
-            << std::endl;
+            << (MakesFaults ? " --faults" : "") << std::endl;
 }

@@ -14,11 +14,14 @@ class Troop {
   struct Totals {
     uint64_t Frames = 0;
     uint64_t MonkeyFrames = 0;
+    uint64_t FaultsMade = 0;
+    uint64_t InFallbacks = 0;
     int Failures = 0;
   };
 
-  /// `replay` is the command that replays an outing, given its seed and a number of frames.
-  Troop(int workers, uint64_t outingFrames, uint64_t replayFrames, std::string replay);
+  /// `replay` is the command that replays an outing, given its seed and a number of frames. With `faults`, each
+  /// outing's game contains its faults, and a gremlin makes them.
+  Troop(int workers, uint64_t outingFrames, uint64_t replayFrames, std::string replay, bool faults);
 
   /// Plays `count` outings, with the seeds from `firstSeed` on.
   Totals Play(uint64_t firstSeed, uint64_t count);
@@ -47,6 +50,7 @@ class Troop {
   uint64_t OutingFrames;
   uint64_t ReplayFrames;
   std::string Replay;
+  bool MakesFaults;
   std::vector<Worker> Workers;
   uint64_t NextSeed = 0;
   uint64_t LastSeed = 0;

@@ -32,15 +32,19 @@ int Cores() {
 int main(int argc, char** argv) {
   std::vector<std::optional<uint64_t>> numbers;
   std::optional<uint64_t> jobs = Cores();
+  bool faults = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--jobs") {
+    if (std::string_view(argv[i]) == "--faults") {
+      faults = true;
+    } else if (std::string_view(argv[i]) == "--jobs") {
       jobs = ++i < argc ? ParseNumber(argv[i]) : std::nullopt;
     } else {
       numbers.push_back(ParseNumber(argv[i]));
     }
   }
   if (numbers.size() != 2 || !numbers[0] || !numbers[1] || !jobs || *jobs == 0) {
-    std::cerr << "usage: ./run monkey SEED FRAMES [--jobs N]    N is all the cores unless it is given\n";
+    std::cerr << "usage: ./run monkey SEED FRAMES [--jobs N] [--faults]\n"
+                 "  N is all the cores unless it is given; with --faults, a step of the game faults now and then\n";
     return 2;
   }
 
@@ -49,12 +53,14 @@ int main(int argc, char** argv) {
   const uint64_t outings = std::max(kFewestOutings, (wanted + length - 1) / length);
   const auto start = std::chrono::steady_clock::now();
   Troop troop(static_cast<int>(std::min<uint64_t>(*jobs, outings)), length, kFewestOutings * length,
-              std::string(kReplay));
+              std::string(kReplay), faults);
   const Troop::Totals played = troop.Play(*numbers[0], outings);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::cout << played.Frames << " frames, " << played.MonkeyFrames << " of them with a monkey, in "
             << std::lround(seconds) << " s: " << std::lround(static_cast<double>(played.Frames) / seconds)
-            << " frames a second; " << played.Failures << " failures\n";
+            << " frames a second; " << played.Failures << " failures";
+  if (faults) std::cout << "; " << played.FaultsMade << " faults made, " << played.InFallbacks << " of them in a fallback";
+  std::cout << "\n";
   return played.Failures == 0 ? 0 : 1;
 }

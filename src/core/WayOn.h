@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/scene/Component.h"
+
+/// The last line that keeps a run going. Once a fault has been contained, it watches: while the archer is not in the
+/// player's hands, something must still lead on, either a routine that holds a `Hold` or a window that waits for a
+/// touch and whose own code has not faulted. When nothing has for a few seconds, it leads the run on itself
+/// (`LeadOn`). A game that never faults never sees it act.
+class WayOn : public Component {
+ public:
+  static inline Singleton<WayOn> Instance;
+
+  /// Held by a routine for as long as it leads on by itself: a wipe, a scene, a count, a build.
+  class Hold {
+   public:
+    Hold() { ++Holds; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { --Holds; }
+  };
+
+  /// A window that waits for the player while `root` is active. `close` puts it away as its own close does; the last
+  /// line then hides its root.
+  static void WaitsWhileShown(const Component& window, Object& root, std::function<void()> close = {});
+
+  /// Where a run that has no way on left goes: an archer who has fallen, or a run whose end is owed, starts over at
+  /// the base with what it earned paid once; otherwise every window of the run is put away, the wipe leaves, and the
+  /// archer is the player's again.
+  static void LeadOn();
+
+  /// The archer answers to a touch, with time running and nothing over her.
+  static bool IsInPlay();
+
+ private:
+  struct Window {
+    Ref<Object> Owner;
+    Ref<Object> Root;
+    std::function<void()> Close;
+  };
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+  bool SomethingLeadsOn() const;
+  bool IsTrusted(const Object& owner, const Object& root) const;
+
+  static inline int Holds = 0;
+  static inline std::vector<Window> Windows;
+
+  /// Since the fault that woke it, the objects whose code has faulted.
+  std::vector<Ref<Object>> Broken;
+  int FaultsSeen = 0;
+  bool Watching = false;
+  double IdleSince = 0;
+};
