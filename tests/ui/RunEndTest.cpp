@@ -6,6 +6,7 @@
 #include "core/SceneChangeEffect.h"
 #include "core/SoundPool.h"
 #include "platform/adverts/Adverts.h"
+#include "platform/input/Input.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/prefs/Prefs.h"
@@ -427,3 +428,79 @@ TEST(Trial, TheResultsLeadStraightBackToTheTitle) {
 }
 
 }  // namespace
+
+/// Wherever a fault leaves a run's end, the player gets a way on: the archer in her hands, on her floor with the
+/// continue paid for, or at the base with the run's DavoDidav paid once; time runs, no window of the run's end stands,
+/// nothing waits on one, and two fingers count again.
+TEST(RunEnd, AFaultAnywhereInItsWindowsStillLeavesAWayOn) {
+  enum class Broken { ResumeOverlay, LifeIcons, WindowAsNoIsHeld, CountWindow, ResultsAndCount };
+  const struct {
+    Broken What;
+    bool GoesOn;
+    int Earned;
+  } cases[] = {{Broken::ResumeOverlay, true, 0},
+               {Broken::LifeIcons, true, 0},
+               {Broken::WindowAsNoIsHeld, false, 105},
+               {Broken::CountWindow, false, 105},
+               {Broken::ResultsAndCount, false, 105}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(static_cast<int>(row.What));
+    TestGame game({.Saved = {{"DavoDidav", 1000}}, .ContainsFaults = true});
+    game.EnterFloor(3, 2);
+    game.RunSeconds(0.2f);
+    GameOverWindow::Instance->Count_GetTE = 35;
+    MainManager::Instance->YellowGem = row.What == Broken::ResultsAndCount || row.What == Broken::CountWindow ? 0 : 1;
+    switch (row.What) {
+      case Broken::ResumeOverlay:
+      case Broken::LifeIcons:
+        Fall(game);
+        TestGame::At(row.What == Broken::ResumeOverlay ? kResumeOverlay : std::string_view("MainUI/LifeUI/1"))
+            ->Destroy();
+        game.Hold(kContinueYes);
+        break;
+      case Broken::WindowAsNoIsHeld:
+        Fall(game);
+        game.Press(TestGame::MiddleOf(kContinueNo));
+        game.RunSeconds(0.5f);
+        TestGame::At("ContinueWindow/Window")->Destroy();
+        game.RunSeconds(1);
+        game.Release();
+        break;
+      case Broken::CountWindow:
+        ReachDavoDidav(game);
+        game.Hold(kCountButton);
+        game.RunSeconds(0.1f);
+        TestGame::At("TierUIRoot/Window")->Destroy();
+        break;
+      case Broken::ResultsAndCount:
+        TestGame::At("GameOverWindow/GameOverWindow")->Destroy();
+        TestGame::At("TierUIRoot/Window")->Destroy();
+        PlayerBase::Instance->PlayerLife = 0;
+        PlayerBase::Instance->GameOver(false);
+        break;
+    }
+    // The player answers whatever asks for an answer, of what is left.
+    const auto isUp = [](std::string_view path) {
+      const Ref<Object> found = Scene::Root().Find(path);
+      return found && found->IsActive();
+    };
+    for (int frame = 0; !(TestGame::HasControl() && !Time::IsStopped()); ++frame) {
+      ASSERT_LT(frame, 20 * 60) << "no way on";
+      if (isUp(kResumeOverlay)) game.Tap();
+      if (isUp(kResultsClose)) CloseResults(game);
+      if (isUp(kCountButton)) game.Hold(kCountButton);
+      game.Run();
+    }
+    game.RunSeconds(2);
+    EXPECT_TRUE(TestGame::HasControl());
+    EXPECT_FALSE(Time::IsStopped());
+    EXPECT_TRUE(InputState::Current().MultiTouch);
+    EXPECT_EQ(PlayerBase::Instance->PlayerLife, PlayerBase::Instance->PlayerMaxLife);
+    EXPECT_FALSE(MainManager::Instance->HoldsAnyGem());
+    EXPECT_EQ(MainManager::Instance->FloorCount, row.GoesOn ? 2 : 0);
+    EXPECT_EQ(MainManager::Instance->DavoDidav, 1000 + row.Earned);
+    EXPECT_EQ(Prefs::GetInt("DavoDidav"), 1000 + row.Earned);
+    EXPECT_FALSE(TierUIRoot::Instance->UI_ElaseWaiting);
+    EXPECT_FALSE(GameOverWindow::Instance->WindowElaseWaiting);
+  }
+}

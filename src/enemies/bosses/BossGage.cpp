@@ -3,6 +3,7 @@
 #include "core/SoundPool.h"
 #include "core/ZoomCamera2D.h"
 #include "enemies/bosses/BossWaits.h"
+#include "platform/routines/OnFault.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/UiRect.h"
 
@@ -46,6 +47,11 @@ void BossGage::UI_Pop(int SetGageCount, bool SetEnabledSE) {
 }
 
 Routine BossGage::UI_Animation(int SetGageCount) {
+  // A gauge that a fault keeps from growing stands whole at once: the entrance waits for it.
+  const OnFault popIn([this, SetGageCount] {
+    isAnimationUI = false;
+    StockSet(SetGageCount);
+  });
   isAnimationUI = true;
   while (true) {
     MainGageRect->Size = MoveToward(MainGageRect->Size, MaxSize, kBarGrowth * Time::Delta());
