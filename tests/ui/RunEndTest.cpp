@@ -484,12 +484,16 @@ TEST(RunEnd, AFaultAnywhereInItsWindowsStillLeavesAWayOn) {
       const Ref<Object> found = Scene::Root().Find(path);
       return found && found->IsActive();
     };
-    for (int frame = 0; !(TestGame::HasControl() && !Time::IsStopped()); ++frame) {
-      ASSERT_LT(frame, 20 * 60) << "no way on";
+    int frame = 0;
+    for (; !(TestGame::HasControl() && !Time::IsStopped()) && frame < 20 * 60; ++frame) {
       if (isUp(kResumeOverlay)) game.Tap();
       if (isUp(kResultsClose)) CloseResults(game);
       if (isUp(kCountButton)) game.Hold(kCountButton);
       game.Run();
+    }
+    if (frame == 20 * 60) {
+      ADD_FAILURE() << "no way on";
+      continue;
     }
     game.RunSeconds(2);
     EXPECT_TRUE(TestGame::HasControl());
