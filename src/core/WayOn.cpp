@@ -10,11 +10,15 @@
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
 #include "ui/TierUIRoot.h"
+#include "world/MapManager.h"
 
 namespace {
 
 /// Real seconds with nothing to lead on before the last line does.
 constexpr double kPatience = 3;
+
+/// Real seconds in play after which the run is taken to have got over its faults.
+constexpr double kSettling = 2;
 
 bool Contains(const Object& outer, const Object& inner) {
   for (const Object* at = &inner; at; at = at->Parent().Get()) {
@@ -24,6 +28,10 @@ bool Contains(const Object& outer, const Object& inner) {
 }
 
 }  // namespace
+
+WayOn::Hold::Hold(double seconds, std::source_location where) : Until(Time::RealNow() + seconds), Where(where) {
+  Holds.push_back(this);
+}
 
 void WayOn::OnCreate() { Instance.Claim(*this); }
 
@@ -41,30 +49,43 @@ bool WayOn::IsInPlay() {
 
 void WayOn::OnFrame() {
   Faults& faults = Faults::Current();
+  const double now = Time::RealNow();
   if (faults.Count() != std::exchange(FaultsSeen, faults.Count())) {
     for (Ref<Object>& broken : faults.TakeBroken()) Broken.push_back(std::move(broken));
-    if (!std::exchange(Watching, true)) IdleSince = Time::RealNow();
+    Watching = true;
+    InPlaySince.reset();
   }
   if (!Watching) return;
+
   if (IsInPlay()) {
+    LostSince.reset();
+    if (!InPlaySince) InPlaySince = now;
+    if (now - *InPlaySince < kSettling) return;
     Watching = false;
     Broken.clear();
     return;
   }
-  if (SomethingLeadsOn()) {
-    IdleSince = Time::RealNow();
-  } else if (Time::RealNow() - IdleSince >= kPatience) {
-    Log::Debug("nothing leads the run on: the last line does");
-    IdleSince = Time::RealNow();
-    LeadOn();
-  }
+  InPlaySince.reset();
+  if (SomethingLeadsOn()) return LostSince.reset();
+  if (!LostSince) LostSince = now;
+  if (now - *LostSince < kPatience) return;
+  Log::Debug("nothing leads the run on: the last line does");
+  LostSince.reset();
+  LeadOn();
 }
 
+/// A window that waits for the player leads on, unless its code has faulted: then nothing does until it is put away,
+/// as what holds on may be waiting for it. So does a routine that holds on for no longer than it may.
 bool WayOn::SomethingLeadsOn() const {
-  if (Holds > 0) return true;
-  return std::any_of(Windows.begin(), Windows.end(), [this](const Window& window) {
-    return window.Owner && window.Root && window.Root->IsActive() && IsTrusted(*window.Owner, *window.Root);
-  });
+  if (MapManager::Instance->isMapInstanting) return true;
+  bool isWaitedFor = false;
+  for (const Window& window : Windows) {
+    if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
+    if (!IsTrusted(*window.Owner, *window.Root)) return false;
+    isWaitedFor = true;
+  }
+  const double now = Time::RealNow();
+  return isWaitedFor || std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; });
 }
 
 /// A window whose code, or code around it, has faulted may no longer answer.
@@ -73,6 +94,19 @@ bool WayOn::IsTrusted(const Object& owner, const Object& root) const {
     return broken && (Contains(*broken, owner) || Contains(owner, *broken) || Contains(root, *broken) ||
                       Contains(*broken, root));
   });
+}
+
+std::string WayOn::WhatLeadsOn() const {
+  std::string what = Watching ? "watching:" : "at rest:";
+  for (const Hold* hold : Holds) {
+    what += Concat(" ", hold->Where.file_name(), ":", hold->Where.line(), Time::RealNow() < hold->Until ? "" : " (stuck)");
+  }
+  for (const Window& window : Windows) {
+    if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
+    const bool trusted = IsTrusted(*window.Owner, *window.Root);
+    what += Concat(", ", trusted ? "" : "[", window.Root->Name, trusted ? "" : "]");
+  }
+  return what;
 }
 
 void WayOn::LeadOn() {

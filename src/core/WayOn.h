@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <source_location>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -14,13 +16,21 @@ class WayOn : public Component {
  public:
   static inline Singleton<WayOn> Instance;
 
-  /// Held by a routine for as long as it leads on by itself: a wipe, a scene, a count, a build.
+  /// The real seconds that a scene which leads on by itself may take: a routine that holds on for longer is stuck.
+  static constexpr double kLongestScene = 30;
+
+  /// Held by a routine for as long as it leads on by itself: an entrance, a fall, a scene, a count, the way home.
   class Hold {
    public:
-    Hold() { ++Holds; }
+    explicit Hold(double seconds = kLongestScene, std::source_location where = std::source_location::current());
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
-    ~Hold() { --Holds; }
+    ~Hold() { std::erase(Holds, this); }
+
+   private:
+    friend class WayOn;
+    double Until;
+    std::source_location Where;
   };
 
   /// A window that waits for the player while `root` is active. `close` puts it away as its own close does; the last
@@ -35,6 +45,9 @@ class WayOn : public Component {
   /// The archer answers to a touch, with time running and nothing over her.
   static bool IsInPlay();
 
+  /// What it sees leading on: the holds, and the windows up (those it no longer trusts in brackets).
+  std::string WhatLeadsOn() const;
+
  private:
   struct Window {
     Ref<Object> Owner;
@@ -48,12 +61,15 @@ class WayOn : public Component {
   bool SomethingLeadsOn() const;
   bool IsTrusted(const Object& owner, const Object& root) const;
 
-  static inline int Holds = 0;
+  static inline std::vector<const Hold*> Holds;
   static inline std::vector<Window> Windows;
 
   /// Since the fault that woke it, the objects whose code has faulted.
   std::vector<Ref<Object>> Broken;
   int FaultsSeen = 0;
   bool Watching = false;
-  double IdleSince = 0;
+
+  /// Real times: since the archer was last the player's again, and since nothing led on.
+  std::optional<double> InPlaySince;
+  std::optional<double> LostSince;
 };

@@ -62,7 +62,10 @@ void AccsessUI::OnCreate() {
   AccsessRarityImage = Require<UiImage>("AccsessButton/RarityFrame");
   ButtonGroup = Require<CanvasGroup>();
   EquipWindowGet();
-  WayOn::WaitsWhileShown(*this, *EquipWindowRoot, [this] { EquipWindowElase(); });
+  WayOn::WaitsWhileShown(*this, *EquipWindowRoot, [this] {
+    if (AccsessTarget) ModsPreview(false);
+    EquipWindowElase();
+  });
 }
 
 void AccsessUI::OnFirstFrame() {

@@ -3,6 +3,7 @@
 #include "core/MainManager.h"
 #include "core/SceneChangeEffect.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Schema.h"
@@ -42,7 +43,11 @@ void BaseUIs::Describe(Schema<BaseUIs>& schema) {
       .Method("LifeUpperWindowCloseStart", &BaseUIs::LifeUpperWindowCloseStart);
 }
 
-void BaseUIs::OnCreate() { Instance.Claim(*this); }
+void BaseUIs::OnCreate() {
+  if (!Instance.Claim(*this)) return;
+  WayOn::WaitsWhileShown(*this, *BossTrainingWindow, [this] { BossTrainingWindowCloseStart(); });
+  WayOn::WaitsWhileShown(*this, *LifeAddWindowRoot, [this] { LifeUpperWindowCloseStart(); });
+}
 
 void BaseUIs::PlayerControllEnabled(bool enabled) {
   Time::SetScale(enabled ? 1 : 0);

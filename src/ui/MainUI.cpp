@@ -51,7 +51,7 @@ void MainUI::OnCreate() {
   FindBagParts();
   WayOn::WaitsWhileShown(*this, *PauseWindowRoot, [this] { PauseOFF(); });
   WayOn::WaitsWhileShown(*this, *StatusWindow);
-  WayOn::WaitsWhileShown(*this, *ResultWindow, [this] { ResultWindowClose(); });
+  WayOn::WaitsWhileShown(*this, *ResultWindow, [this] { ResultTeleportButton(); });
   WayOn::WaitsWhileShown(*this, *CardWindow);
 }
 

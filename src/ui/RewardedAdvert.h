@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "core/WayOn.h"
 #include "platform/Log.h"
 #include "platform/adverts/Adverts.h"
 #include "platform/scene/Ref.h"
@@ -11,10 +14,15 @@ constexpr std::string_view kPlacement = "rewardedVideo";
 
 inline bool IsReady() { return Adverts::IsReady(kPlacement); }
 
-/// Shows it, and reports to the window's `HandleShowResult` if the window is still there by then.
+/// A player may watch it for this many real seconds before the game takes it to have gone astray.
+constexpr double kLongestAdvert = 120;
+
+/// Shows it, and reports to the window's `HandleShowResult` if the window is still there by then. Until then the
+/// advert leads the run on.
 template <class Window>
 void Show(Window& window) {
-  Adverts::Show(kPlacement, [waiting = Ref<Window>(window)](AdvertResult result) {
+  const auto watching = std::make_shared<WayOn::Hold>(kLongestAdvert);
+  Adverts::Show(kPlacement, [waiting = Ref<Window>(window), watching](AdvertResult result) {
     using enum AdvertResult;
     Log::Debug(result == Finished ? "AdFinish" : result == Skipped ? "AdSkip" : "AdFailed");
     if (waiting) waiting->HandleShowResult(result);

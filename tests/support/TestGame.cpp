@@ -126,4 +126,7 @@ int TestGame::Logged(std::string_view line) const {
 void TestGame::OnLine(std::string_view line, bool isFault) {
   ++Lines[std::string(line)];
   if (isFault) Faults.emplace_back(line);
+  constexpr size_t kLatestKept = 16;
+  LatestLines.emplace_back(line);
+  if (LatestLines.size() > kLatestKept) LatestLines.pop_front();
 }

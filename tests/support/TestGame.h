@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +101,9 @@ class TestGame : private LogListener {
 
   /// The lines of the debug log that report missing or wrong content.
   std::vector<std::string> Faults;
+
+  /// The latest lines of the debug log, oldest first.
+  std::deque<std::string> LatestLines;
 
   Engine Platform;
 

@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kBadEndTitle = "Oblive\nContinue";
 
 /// Each pulse is higher than the last, and follows it sooner.
+/// Real seconds: the true ending takes about half a minute before its staff roll.
+constexpr double kLongestEnding = 60;
+
 constexpr int kPulses = 15;
 constexpr float kFirstPulseSeconds = 0.7f;
 constexpr float kPulseQuickening = 0.8f;
@@ -124,7 +127,7 @@ Routine EventManager::BadEndCoroutine() {
   const OnFault finish([&finishing] {
     if (!finishing) RunEnd::StartFinish(kBadEndTitle);
   });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading(kLongestEnding);
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
   SceneChangeEffect::Instance->ScreenFlash();
   SpawnEffect("Oblivex_Effect_Machine", MainManager::FindTag("MapObj_TimeLerpMachine")->Position());
@@ -140,7 +143,7 @@ Routine EventManager::TrueEndCoroutine() {
   const OnFault roll([this, &rolling] {
     if (!rolling) Start(StaffRoll());
   });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading(kLongestEnding);
   MainManager::Instance->DropItemPoolReset();
   co_await WaitTime(3);
   Log::Debug("Oblivex True");

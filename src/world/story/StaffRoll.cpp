@@ -22,6 +22,9 @@ constexpr float kLastChordSeconds = 2.582f;
 constexpr float kMusicFadeRate = 0.2f;
 constexpr int kSettlingFrames = 5;
 
+/// Real seconds: the roll lasts as long as its music, a little over two minutes.
+constexpr double kLongestRoll = 180;
+
 }  // namespace
 
 Routine EventManager::StaffRoll() {
@@ -30,7 +33,7 @@ Routine EventManager::StaffRoll() {
   const OnFault end([this, &ending] {
     if (!ending) Start(StaffRollEnd());
   });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading(kLongestRoll);
   OnEndrollAdSkip = true;
   StaffRollSkip = false;
   BGMPool::Instance->AllBGMEnd(false, 0);

@@ -1,9 +1,13 @@
 #include "play/monkey/Outing.h"
 
+#include "core/WayOn.h"
 #include "platform/Names.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Interface.h"
+#include "platform/widgets/UiRect.h"
+#include "player/PlayerBase.h"
+#include "ui/MainUI.h"
 #include "play/monkey/Luck.h"
 #include "support/BossArena.h"
 #include "support/Story.h"
@@ -32,6 +36,7 @@ constexpr int kFramesPerPicture = 16;
 constexpr double kRefreshSeconds = 1.0 / 144;
 constexpr size_t kPressesKept = 12;
 constexpr int kSettlingFrames = 10;
+constexpr size_t kFaultsKept = 4;
 
 }  // namespace
 
@@ -121,7 +126,7 @@ void Outing::Recover() {
   }
   if (Windows::IsShown(Windows::kDeveloperPanel)) Game.Tap(Windows::kDeveloperButton);
   for (int waited = 0; !Referee::IsInPlay(); ++waited) {
-    if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back");
+    if (waited > kLongestWait) throw std::runtime_error("dead end: no touch gives control back; " + StateOfPlay());
     PilotFrame();
   }
 
@@ -134,7 +139,7 @@ void Outing::PilotFrame() {
   Frame(Clock::kStep);
   const std::array advance{MainManager::Instance->AreaLv(), GameOverWindow::Instance->Count_Damage};
   IdleFrames = std::exchange(Advance, advance) == advance ? IdleFrames + 1 : 0;
-  if (IdleFrames > 2 * kLongestWait) throw std::runtime_error("dead end: the run cannot go on");
+  if (IdleFrames > 2 * kLongestWait) throw std::runtime_error("dead end: the run cannot go on; " + StateOfPlay());
 }
 
 void Outing::Frame(float seconds) {
@@ -154,7 +159,12 @@ void Outing::Frame(float seconds) {
     }
     if (composed) Game.Platform.Compose(Picture, refresh.Shown);
   }
-  std::erase_if(Game.Faults, Gremlin::IsMade);
+  for (std::string& fault : Game.Faults) {
+    if (!Gremlin::IsMade(fault)) continue;
+    FaultsContained.push_back(std::move(fault));
+    if (FaultsContained.size() > kFaultsKept) FaultsContained.pop_front();
+  }
+  std::erase_if(Game.Faults, [](const std::string& fault) { return fault.empty() || Gremlin::IsMade(fault); });
   if (!Game.Faults.empty()) {
     throw std::runtime_error(Concat(Mischief ? "the game faulted by itself: " : "content fault: ", Game.Faults.front()));
   }
@@ -165,6 +175,23 @@ void Outing::Frame(float seconds) {
 void Outing::ChangePilot() {
   InputState::Current().LoseFocus();
   Player.emplace(Road::TrueEnding, NewSeed());
+}
+
+std::string Outing::StateOfPlay() const {
+  const MainManager& run = *MainManager::Instance;
+  std::string state = Concat("control ", run.b_ControllEnable, "/", PlayerBase::Instance->b_controll_enabled,
+                             ", time ", Time::Scale(), ", life ", PlayerBase::Instance->PlayerLife, ", up:");
+  for (const std::string_view canvas : {"MainUI", "BaseUIs", "GameOverWindow", "TierUIRoot", "ContinueWindow",
+                                         "TapStartRoot", "TutorialSystem", "Title", "LanguageSetUI"}) {
+    const Ref<Object> window = Scene::Root().Find(canvas);
+    if (!window || !window->IsActive()) continue;
+    for (const Object* part : window->Children()) {
+      if (part->IsActive()) state += Concat(" ", canvas, "/", part->Name);
+    }
+  }
+  state += "; the last line sees " + WayOn::Instance->WhatLeadsOn();
+  for (const std::string& fault : FaultsContained) state += "\n  contained: " + fault;
+  return state;
 }
 
 std::string Outing::Whereabouts() {

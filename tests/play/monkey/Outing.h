@@ -29,8 +29,17 @@ class Outing {
   /// The build mode and the floor, for a report.
   static std::string Whereabouts();
 
+  /// Who has control, what is up, and the latest faults contained: for a dead end.
+  std::string StateOfPlay() const;
+
+  /// The latest lines of the game's debug log.
+  const std::deque<std::string>& LatestLines() const { return Game.LatestLines; }
+
   uint64_t Frames = 0;
   uint64_t MonkeyFrames = 0;
+
+  /// The latest faults made that the game has contained; oldest first.
+  std::deque<std::string> FaultsContained;
 
   /// The widgets that were pressed in the latest fits, with their frames; oldest first.
   std::deque<std::string> Presses;

@@ -62,6 +62,8 @@ void Work(int orders, int reports, uint64_t frames, bool faults) {
       if (outing.Mischief && outing.Mischief->FaultsMade > 0) {
         failure.append("\n  the last fault made: ").append(outing.Mischief->Latest);
       }
+      failure.append("\n  last lines of the log:");
+      for (const std::string& line : outing.LatestLines()) failure.append("\n    ").append(line);
       failure.append("\n  last presses:");
       for (const std::string& press : outing.Presses) failure.append(" ").append(press);
     }
