@@ -88,11 +88,10 @@ bool WayOn::SomethingLeadsOn() const {
   return isWaitedFor || std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; });
 }
 
-/// A window whose code, or code around it, has faulted may no longer answer.
+/// A window may no longer answer once its own code, a widget in it or anything on an object around it has faulted.
 bool WayOn::IsTrusted(const Object& owner, const Object& root) const {
   return std::none_of(Broken.begin(), Broken.end(), [&](const Ref<Object>& broken) {
-    return broken && (Contains(*broken, owner) || Contains(owner, *broken) || Contains(root, *broken) ||
-                      Contains(*broken, root));
+    return broken && (broken.Get() == &owner || Contains(root, *broken) || Contains(*broken, root));
   });
 }
 
@@ -113,7 +112,11 @@ void WayOn::LeadOn() {
   const PlayerBase& player = *PlayerBase::Instance;
   if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsOwed()) return RunEnd::StartOver();
 
-  const auto step = Faults::Current().StepByStep(*Instance, "leading the run on");
+  GiveBackTheField();
+}
+
+void WayOn::GiveBackTheField() {
+  const auto step = Faults::Current().StepByStep(*Instance, "giving the field back");
   for (const Window& window : Windows) {
     if (!window.Root || !window.Root->IsActive()) continue;
     if (window.Close) step(window.Close);

@@ -42,6 +42,9 @@ class WayOn : public Component {
   /// archer is the player's again.
   static void LeadOn();
 
+  /// Puts every window of the run away, lets the wipe leave, and gives the archer back to the player.
+  static void GiveBackTheField();
+
   /// The archer answers to a touch, with time running and nothing over her.
   static bool IsInPlay();
 

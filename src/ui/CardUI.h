@@ -33,6 +33,9 @@ class CardUI : public Component {
 
   void CardSelected_L();
   void CardSelected_R();
+
+  /// A card has been held to the end: its floor is on its way.
+  bool HasChosen() const { return SceneEffectWaiting || CardSelectEnd; }
   void WindowClose() { Start(WindowCloseCoroutine()); }
 
  private:

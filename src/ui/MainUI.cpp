@@ -1,15 +1,16 @@
-#include "core/WayOn.h"
 #include "ui/MainUI.h"
 
 #include "core/ConfigHolder.h"
 #include "core/MainManager.h"
 #include "core/SoundPool.h"
+#include "core/WayOn.h"
 #include "enemies/EnemyManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/UiImage.h"
 #include "platform/widgets/UiText.h"
+#include "ui/CardUI.h"
 #include "world/TutorialSystem.h"
 
 namespace {
@@ -52,7 +53,7 @@ void MainUI::OnCreate() {
   WayOn::WaitsWhileShown(*this, *PauseWindowRoot, [this] { PauseOFF(); });
   WayOn::WaitsWhileShown(*this, *StatusWindow);
   WayOn::WaitsWhileShown(*this, *ResultWindow, [this] { ResultTeleportButton(); });
-  WayOn::WaitsWhileShown(*this, *CardWindow);
+  WayOn::WaitsWhileShown(*this, *CardWindow, [this] { CardsPutAway(); });
 }
 
 void MainUI::OnFrame() {
@@ -97,12 +98,22 @@ void MainUI::AccsessTeleport() {
   EnemyManager::Instance->EnemyDestroyWait = false;
   TeleportSame();
   MainManager& run = *MainManager::Instance;
+  FloorLeft = {run.AreaCount, run.FloorCount};
   if (++run.FloorCount > kFloorsPerArea) {
     run.FloorCount = 1;
     ++run.AreaCount;
   }
   CardWindow->SetActive(true);
   B_ResultButton->SetActive(false);
+}
+
+void MainUI::CardsPutAway() {
+  if (!CardUI::Instance || !CardUI::Instance->HasChosen()) {
+    MainManager& run = *MainManager::Instance;
+    run.AreaCount = FloorLeft[0];
+    run.FloorCount = FloorLeft[1];
+  }
+  CardWindow->SetActive(false);
 }
 
 void MainUI::LoadingIconSet(bool SetEnabled) {

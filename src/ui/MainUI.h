@@ -46,6 +46,10 @@ class MainUI : public Component {
   /// Counts on to the next floor and opens the card window.
   void AccsessTeleport();
 
+  /// Puts the card window away with no card chosen: the archer stays on the floor that she was leaving, and the
+  /// count is what it was, for the teleporter to raise again.
+  void CardsPutAway();
+
   /// Shows the icons of the gemstones that are held, in the order of `MainManager::Gems`.
   static void ShowGems(const std::array<Ref<UiImage>, 4>& icons);
 
@@ -164,6 +168,9 @@ class MainUI : public Component {
   Ref<Object> AUI_AllDestroy;
   Ref<Object> B_ResultButton;
   Ref<Object> CardWindow;
+
+  /// The area and floor that the card window was opened from.
+  std::array<int, 2> FloorLeft{};
   Ref<Object> LoadIconRect;
 
   // PauseWindow.cpp.

@@ -54,7 +54,8 @@ Routine StartingOver() {
   const WayOn::Hold rebuilding;
   MainManager::Instance->SetControl(false);
   co_await RebuildBase();
-  MainManager::ReturnControl();
+  // Whatever a fault left up goes with the run.
+  WayOn::GiveBackTheField();
 }
 
 }  // namespace

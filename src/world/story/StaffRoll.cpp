@@ -55,9 +55,10 @@ Routine EventManager::StaffRoll() {
   co_await EndOfFrame();
 
   const Ref<AudioSource> music = BGMPool::Instance->BGMSourceList[0];
-  const float runSeconds = music->Clip->Length() - kLastChordSeconds;
+  // A roll whose music did not start has nothing to keep time by, and goes to its end.
+  const float runSeconds = music->Clip ? music->Clip->Length() - kLastChordSeconds : 0;
   for (float progress = 0; progress < 1 && !StaffRollSkip;) {
-    progress = music->PlayPosition() / runSeconds;
+    progress = runSeconds > 0 ? music->PlayPosition() / runSeconds : 1;
     target->SetPosition(Lerp(from, to, progress));
     co_await NextFrame();
   }
