@@ -95,7 +95,7 @@ void MainManager::ResetRun() {
 
   Time::SetScale(1);
   GemReset();
-  EventManager::Instance->OnEndrollAdSkip = false;
+  EventManager::Instance->OnEndrollAdSkip = EventManager::Instance->FinalShotFired = false;
   canvas.CardIconChange(false);
   BossTrainingMode = false;
   BossGage::Instance->UI_Elase();

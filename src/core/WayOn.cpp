@@ -11,6 +11,7 @@
 #include "ui/RunEnd.h"
 #include "ui/TierUIRoot.h"
 #include "world/MapManager.h"
+#include "world/story/EventManager.h"
 
 namespace {
 
@@ -109,19 +110,29 @@ std::string WayOn::WhatLeadsOn() const {
 }
 
 void WayOn::LeadOn() {
+  PutAwayWindows();
   const PlayerBase& player = *PlayerBase::Instance;
   if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsOwed()) return RunEnd::StartOver();
-
-  GiveBackTheField();
+  if (EventManager::Instance->FinalShotFired) return EventManager::Instance->GoOnToTheEnd();
+  GiveBack();
 }
 
 void WayOn::GiveBackTheField() {
-  const auto step = Faults::Current().StepByStep(*Instance, "giving the field back");
+  PutAwayWindows();
+  GiveBack();
+}
+
+void WayOn::PutAwayWindows() {
+  const auto step = Faults::Current().StepByStep(*Instance, "putting the windows away");
   for (const Window& window : Windows) {
     if (!window.Root || !window.Root->IsActive()) continue;
     if (window.Close) step(window.Close);
     step([&window] { window.Root->SetActive(false); });
   }
+}
+
+void WayOn::GiveBack() {
+  const auto step = Faults::Current().StepByStep(*Instance, "giving the field back");
   step(MainManager::ReturnControl);
   step([] { Input::SetMultiTouch(true); });
 }

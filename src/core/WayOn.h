@@ -61,6 +61,9 @@ class WayOn : public Component {
   void OnCreate() override;
   void OnFrame() override;
 
+  static void PutAwayWindows();
+  static void GiveBack();
+
   bool SomethingLeadsOn() const;
   bool IsTrusted(const Object& owner, const Object& root) const;
 

@@ -10,6 +10,7 @@
 #include "ui/MainUI.h"
 #include "ui/TierUIRoot.h"
 #include "world/MapManager.h"
+#include "world/story/EventManager.h"
 
 namespace RunEnd {
 
@@ -28,6 +29,8 @@ Routine RebuildBase() {
 Routine ReturnToBase(std::string title) {
   const WayOn::Hold returning;
   TierUIRoot::Instance->Owe();
+  // From here on what the run earned is owed, and paid by any road home.
+  EventManager::Instance->FinalShotFired = false;
   StopClock();
   co_await SceneChangeEffect::Instance->Cover(false);
 

@@ -19,12 +19,10 @@
 
 namespace {
 
-constexpr const char* kBadEndTitle = "Oblive\nContinue";
-
-/// Each pulse is higher than the last, and follows it sooner.
 /// Real seconds: the true ending takes about half a minute before its staff roll.
 constexpr double kLongestEnding = 60;
 
+/// Each pulse is higher than the last, and follows it sooner.
 constexpr int kPulses = 15;
 constexpr float kFirstPulseSeconds = 0.7f;
 constexpr float kPulseQuickening = 0.8f;
@@ -121,11 +119,19 @@ Routine Embrace(Ref<Follower> zeza, Ref<Object> body) {
 
 }  // namespace
 
+void EventManager::GoOnToTheEnd() {
+  Log::Debug("the ending goes on to its results");
+  if (!MainManager::Instance->HoldsEveryGem()) return RunEnd::StartFinish(std::string(kBadEndTitle));
+  OnEndrollAdSkip = true;
+  CountTheStaffRoll();
+  RunEnd::StartFinish(std::string(kRollTitle));
+}
+
 Routine EventManager::BadEndCoroutine() {
   // An ending that a fault cuts short still leads to its results, and home; the road home looks after itself.
   bool finishing = false;
   const OnFault finish([&finishing] {
-    if (!finishing) RunEnd::StartFinish(kBadEndTitle);
+    if (!finishing) RunEnd::StartFinish(std::string(kBadEndTitle));
   });
   const WayOn::Hold leading(kLongestEnding);
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
@@ -134,7 +140,7 @@ Routine EventManager::BadEndCoroutine() {
   SoundPool::Instance->PlaySound("Oblivex_SE");
   co_await WaitTime(7);
   finishing = true;
-  co_await RunEnd::Finish(kBadEndTitle);
+  co_await RunEnd::Finish(std::string(kBadEndTitle));
 }
 
 Routine EventManager::TrueEndCoroutine() {

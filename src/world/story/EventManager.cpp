@@ -19,6 +19,7 @@ void EventManager::ReachTheArea5() {
 }
 
 void EventManager::Oblivex_ShotEvent() {
+  FinalShotFired = true;
   EventSet();
   RunEnd::StopClock();
   if (MainManager::Instance->HoldsEveryGem()) {

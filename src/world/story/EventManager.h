@@ -8,11 +8,18 @@ class EventManager : public Component {
  public:
   static inline Singleton<EventManager> Instance;
 
+  /// The results' titles after each ending.
+  static constexpr std::string_view kBadEndTitle = "Oblive\nContinue";
+  static constexpr std::string_view kRollTitle = "GlimmerHaven";
+
   /// From the start of the staff roll to the run reset: the DavoDidav bonus needs no advert.
   bool OnEndrollAdSkip = false;
 
   /// Set by the skip control.
   bool StaffRollSkip = false;
+
+  /// From the final shot until its run's end owes what the run earned: the run can only go on to its ending.
+  bool FinalShotFired = false;
 
   /// Vozo's ambush, which leads to the final battle with every gemstone held, and to Zeza's fall without.
   void ReachTheArea5();
@@ -24,6 +31,10 @@ class EventManager : public Component {
   void Oblivex_ShotEvent();
   void BadEnd();
   void TrueEnd();
+
+  /// Where the ending leads, for a run that a fault has left with nothing to take it there: after the true one the
+  /// roll counts as seen, with its bonus, and either goes to its results and home.
+  void GoOnToTheEnd();
 
   /// Hides the in-run canvas and takes control from the player.
   static void EventSet();

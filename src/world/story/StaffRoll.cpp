@@ -74,7 +74,7 @@ Routine EventManager::StaffRollEnd() {
   const OnFault count(CountTheStaffRoll);
   const WayOn::Hold leading;
   BGMPool::Instance->AllBGMEnd(true, kMusicFadeRate);
-  co_await RunEnd::Finish("GlimmerHaven");
+  co_await RunEnd::Finish(std::string(kRollTitle));
 
   for (int frame = 0; frame < kSettlingFrames; ++frame) co_await NextFrame();
   CountTheStaffRoll();
