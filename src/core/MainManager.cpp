@@ -13,11 +13,13 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Faults.h"
 #include "platform/scene/Schema.h"
 #include "player/PlayerBase.h"
 #include "ui/AccsessUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/TierUIRoot.h"
 #include "world/MapManager.h"
 #include "world/story/EventManager.h"
 
@@ -90,40 +92,45 @@ Routine MainManager::ResetSameRoutine() {
 }
 
 void MainManager::ResetRun() {
-  MainUI& canvas = *MainUI::Instance;
-  PlayerBase& player = *PlayerBase::Instance;
+  // Each on its own, so that a fault in one leaves no part of the last run behind the others.
+  const auto step = Faults::Current().StepByStep(*this, "its run reset");
+  step([] { Time::SetScale(1); });
+  step([this] { GemReset(); });
+  step([] { EventManager::Instance->OnEndrollAdSkip = EventManager::Instance->FinalShotFired = false; });
+  step([] { TierUIRoot::Instance->RunBegins(); });
+  step([] { MainUI::Instance->CardIconChange(false); });
+  step([this] { BossTrainingMode = false; });
+  step([] { BossGage::Instance->UI_Elase(); });
+  step([] { FrameRateChecker::Instance->BossTimerReset(); });
+  step([] { ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Normal; });
 
-  Time::SetScale(1);
-  GemReset();
-  EventManager::Instance->OnEndrollAdSkip = EventManager::Instance->FinalShotFired = false;
-  canvas.CardIconChange(false);
-  BossTrainingMode = false;
-  BossGage::Instance->UI_Elase();
-  FrameRateChecker::Instance->BossTimerReset();
-  ZoomCamera2D::Instance->zoommode = ZoomCamera2D::ZoomMode::Normal;
+  step([] {
+    PlayerBase& player = *PlayerBase::Instance;
+    player.Ren->SortingLayer = SortingLayer::Named("Player");
+    player.RB2D->Velocity = {};
+    player.RB2D->GravityScale = player.f_DefaultGravity;
+    player.KickCriticalCount = 0;
+    player.EventMove = false;
+  });
 
-  player.Ren->SortingLayer = SortingLayer::Named("Player");
-  player.RB2D->Velocity = {};
-  player.RB2D->GravityScale = player.f_DefaultGravity;
-  player.KickCriticalCount = 0;
-  player.EventMove = false;
+  step([] { GameOverWindow::Instance->GameOverReset(); });
+  step([] { EnemyManager::Instance->AllEnemyElased(); });
+  step([] { ObjectPool::instance->ResetPool(); });
+  step([] { EnemyBulletPool::Instance->AllPooling(true); });
+  step([this] { MapObjPoolReset(); });
+  step([this] { DropItemPoolReset(); });
+  step([this] { BoxPoolReset(); });
+  step([] { MainUI::Instance->TitleBack_Reset(); });
 
-  GameOverWindow::Instance->GameOverReset();
-  EnemyManager::Instance->AllEnemyElased();
-  ObjectPool::instance->ResetPool();
-  EnemyBulletPool::Instance->AllPooling(true);
-  MapObjPoolReset();
-  DropItemPoolReset();
-  BoxPoolReset();
-  canvas.TitleBack_Reset();
-
-  AreaCount = 1;
-  FloorCount = 0;
-  AddRarityLv = 0;
-  AccsessUI::Instance->accsesspriority = AccsessUI::AccsessPriority::All;
-  player.FirstStatsSet();
-  MapManager::Instance->TitleMapInstant();
-  Input::SetMultiTouch(true);
+  step([this] {
+    AreaCount = 1;
+    FloorCount = 0;
+    AddRarityLv = 0;
+  });
+  step([] { AccsessUI::Instance->accsesspriority = AccsessUI::AccsessPriority::All; });
+  step([] { PlayerBase::Instance->FirstStatsSet(); });
+  step([] { MapManager::Instance->TitleMapInstant(); });
+  step([] { Input::SetMultiTouch(true); });
 }
 
 void MainManager::GemReset() {

@@ -15,11 +15,14 @@
 
 namespace {
 
-/// Real seconds with nothing to lead on before the last line does.
-constexpr double kPatience = 3;
+/// Frames with nothing to lead on before the last line does.
+constexpr uint64_t kPatience = 3 * 60;
 
-/// Real seconds in play after which the run is taken to have got over its faults.
-constexpr double kSettling = 2;
+/// Frames in play after which the run is taken to have got over its faults.
+constexpr uint64_t kSettling = 2 * 60;
+
+/// Frames are counted, not seconds: a slow device's long frames pass more time than the game plays.
+uint64_t Now() { return Clock::Current().Frame; }
 
 bool Contains(const Object& outer, const Object& inner) {
   for (const Object* at = &inner; at; at = at->Parent().Get()) {
@@ -30,7 +33,8 @@ bool Contains(const Object& outer, const Object& inner) {
 
 }  // namespace
 
-WayOn::Hold::Hold(double seconds, std::source_location where) : Until(Time::RealNow() + seconds), Where(where) {
+WayOn::Hold::Hold(double seconds, std::source_location where)
+    : Until(Now() + static_cast<uint64_t>(seconds / Clock::kStep)), Where(where) {
   Holds.push_back(this);
 }
 
@@ -50,7 +54,7 @@ bool WayOn::IsInPlay() {
 
 void WayOn::OnFrame() {
   Faults& faults = Faults::Current();
-  const double now = Time::RealNow();
+  const uint64_t now = Now();
   if (faults.Count() != std::exchange(FaultsSeen, faults.Count())) {
     for (Ref<Object>& broken : faults.TakeBroken()) Broken.push_back(std::move(broken));
     Watching = true;
@@ -85,7 +89,7 @@ bool WayOn::SomethingLeadsOn() const {
     if (!IsTrusted(*window.Owner, *window.Root)) return false;
     isWaitedFor = true;
   }
-  const double now = Time::RealNow();
+  const uint64_t now = Now();
   return isWaitedFor || std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; });
 }
 
@@ -99,7 +103,7 @@ bool WayOn::IsTrusted(const Object& owner, const Object& root) const {
 std::string WayOn::WhatLeadsOn() const {
   std::string what = Watching ? "watching:" : "at rest:";
   for (const Hold* hold : Holds) {
-    what += Concat(" ", hold->Where.file_name(), ":", hold->Where.line(), Time::RealNow() < hold->Until ? "" : " (stuck)");
+    what += Concat(" ", hold->Where.file_name(), ":", hold->Where.line(), Now() < hold->Until ? "" : " (stuck)");
   }
   for (const Window& window : Windows) {
     if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
@@ -112,7 +116,7 @@ std::string WayOn::WhatLeadsOn() const {
 void WayOn::LeadOn() {
   PutAwayWindows();
   const PlayerBase& player = *PlayerBase::Instance;
-  if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsOwed()) return RunEnd::StartOver();
+  if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsEnding()) return RunEnd::StartOver();
   if (EventManager::Instance->FinalShotFired) return EventManager::Instance->GoOnToTheEnd();
   GiveBack();
 }

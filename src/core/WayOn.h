@@ -16,7 +16,7 @@ class WayOn : public Component {
  public:
   static inline Singleton<WayOn> Instance;
 
-  /// The real seconds that a scene which leads on by itself may take: a routine that holds on for longer is stuck.
+  /// The seconds of frames that a scene which leads on by itself may take: a routine that holds on for longer is stuck.
   static constexpr double kLongestScene = 30;
 
   /// Held by a routine for as long as it leads on by itself: an entrance, a fall, a scene, a count, the way home.
@@ -29,7 +29,7 @@ class WayOn : public Component {
 
    private:
     friend class WayOn;
-    double Until;
+    uint64_t Until;
     std::source_location Where;
   };
 
@@ -41,6 +41,9 @@ class WayOn : public Component {
   /// the base with what it earned paid once; otherwise every window of the run is put away, the wipe leaves, and the
   /// archer is the player's again.
   static void LeadOn();
+
+  /// Puts every window of the run away, each as its own close does, and then hides it.
+  static void PutAwayWindows();
 
   /// Puts every window of the run away, lets the wipe leave, and gives the archer back to the player.
   static void GiveBackTheField();
@@ -61,7 +64,6 @@ class WayOn : public Component {
   void OnCreate() override;
   void OnFrame() override;
 
-  static void PutAwayWindows();
   static void GiveBack();
 
   bool SomethingLeadsOn() const;
@@ -75,7 +77,7 @@ class WayOn : public Component {
   int FaultsSeen = 0;
   bool Watching = false;
 
-  /// Real times: since the archer was last the player's again, and since nothing led on.
-  std::optional<double> InPlaySince;
-  std::optional<double> LostSince;
+  /// Frames: since the archer was last the player's again, and since nothing led on.
+  std::optional<uint64_t> InPlaySince;
+  std::optional<uint64_t> LostSince;
 };

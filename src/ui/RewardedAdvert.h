@@ -14,7 +14,7 @@ constexpr std::string_view kPlacement = "rewardedVideo";
 
 inline bool IsReady() { return Adverts::IsReady(kPlacement); }
 
-/// A player may watch it for this many real seconds before the game takes it to have gone astray.
+/// A player may watch it for this many seconds before the game takes it to have gone astray.
 constexpr double kLongestAdvert = 120;
 
 /// Shows it, and reports to the window's `HandleShowResult` if the window is still there by then. Until then the

@@ -5,7 +5,6 @@
 #include "core/WayOn.h"
 #include "platform/routines/OnFault.h"
 #include "platform/scene/Faults.h"
-#include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/TierUIRoot.h"
@@ -56,6 +55,8 @@ Routine StartingOver() {
   const OnFault leadOn(WayOn::LeadOn);
   const WayOn::Hold rebuilding;
   MainManager::Instance->SetControl(false);
+  // Once more, for a window that a fault kept up: the base is not rebuilt under one.
+  WayOn::PutAwayWindows();
   co_await RebuildBase();
   // Whatever a fault left up goes with the run.
   WayOn::GiveBackTheField();
@@ -67,8 +68,7 @@ void StartOver() {
   // Each on its own: what is paid, and the way to the base, must not hang on a window that cannot close.
   const auto step = Faults::Current().StepByStep(*GameOverWindow::Instance, "its start over");
   step([] { TierUIRoot::Instance->PayWhatIsOwed(); });
-  step([] { GameOverWindow::Instance->Dismiss(); });
-  step([] { ContinueWindow::Instance->Dismiss(); });
+  step(WayOn::PutAwayWindows);
   step([] { GameOverWindow::Instance->Start(StartingOver()); });
 }
 

@@ -28,13 +28,17 @@ class TierUIRoot : public Component {
   void Owe() {
     Owed = PaysThisRun();
     BonusAdded = false;
+    Ending = true;
   }
 
-  /// A run's end is under way, and has not yet paid what it owes.
-  bool IsOwed() const { return Owed || Counting; }
+  /// From the start of a run's end until the next run: all that is left is the road home.
+  bool IsEnding() const { return Ending || Owed || Counting; }
 
   /// A continue takes the run back from its end: nothing is owed until it ends again.
-  void RunGoesOn() { Owed = false; }
+  void RunGoesOn() { Owed = Ending = false; }
+
+  /// A new run, at the base.
+  void RunBegins() { Ending = false; }
 
   /// Pays and saves what the run is still owed, counted or not, without the window: for a run's end that a fault cuts
   /// short. The window closes.
@@ -78,6 +82,9 @@ class TierUIRoot : public Component {
 
   /// The run's energy is yet to be saved as DavoDidav.
   bool Owed = false;
+
+  /// The run's end has begun.
+  bool Ending = false;
 
   /// The count has begun: what it owes is in `EnergyCount` and `TearsCount`.
   bool Counting = false;

@@ -19,7 +19,7 @@
 
 namespace {
 
-/// Real seconds: the true ending takes about half a minute before its staff roll.
+/// The true ending takes about half a minute before its staff roll.
 constexpr double kLongestEnding = 60;
 
 /// Each pulse is higher than the last, and follows it sooner.
@@ -121,6 +121,8 @@ Routine Embrace(Ref<Follower> zeza, Ref<Object> body) {
 
 void EventManager::GoOnToTheEnd() {
   Log::Debug("the ending goes on to its results");
+  // What is left of the ending's own routines must not take it up again later.
+  StopAllRoutines();
   if (!MainManager::Instance->HoldsEveryGem()) return RunEnd::StartFinish(std::string(kBadEndTitle));
   OnEndrollAdSkip = true;
   CountTheStaffRoll();

@@ -22,7 +22,7 @@ constexpr float kLastChordSeconds = 2.582f;
 constexpr float kMusicFadeRate = 0.2f;
 constexpr int kSettlingFrames = 5;
 
-/// Real seconds: the roll lasts as long as its music, a little over two minutes.
+/// The roll lasts as long as its music, a little over two minutes.
 constexpr double kLongestRoll = 180;
 
 }  // namespace
