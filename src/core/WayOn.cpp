@@ -33,8 +33,8 @@ bool Contains(const Object& outer, const Object& inner) {
 
 }  // namespace
 
-WayOn::Hold::Hold(double seconds, std::source_location where)
-    : Until(Now() + static_cast<uint64_t>(seconds / Clock::kStep)), Where(where) {
+WayOn::Hold::Hold(std::string_view what, double seconds)
+    : What(what), Until(Now() + static_cast<uint64_t>(seconds / Clock::kStep)) {
   Holds.push_back(this);
 }
 
@@ -103,7 +103,7 @@ bool WayOn::IsTrusted(const Object& owner, const Object& root) const {
 std::string WayOn::WhatLeadsOn() const {
   std::string what = Watching ? "watching:" : "at rest:";
   for (const Hold* hold : Holds) {
-    what += Concat(" ", hold->Where.file_name(), ":", hold->Where.line(), Now() < hold->Until ? "" : " (stuck)");
+    what += Concat(" ", hold->What, Now() < hold->Until ? "," : " (stuck),");
   }
   for (const Window& window : Windows) {
     if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;

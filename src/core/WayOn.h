@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
+#include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -22,15 +22,15 @@ class WayOn : public Component {
   /// Held by a routine for as long as it leads on by itself: an entrance, a fall, a scene, a count, the way home.
   class Hold {
    public:
-    explicit Hold(double seconds = kLongestScene, std::source_location where = std::source_location::current());
+    explicit Hold(std::string_view what, double seconds = kLongestScene);
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
     ~Hold() { std::erase(Holds, this); }
 
    private:
     friend class WayOn;
+    std::string_view What;
     uint64_t Until;
-    std::source_location Where;
   };
 
   /// A window that waits for the player while `root` is active. `close` puts it away as its own close does; the last

@@ -180,7 +180,7 @@ Routine PlayerBase::GameOverCoroutine() {
   // A fall that cannot reach its window or its results still ends the run as they would, and gives back a whole archer
   // at the base.
   const OnFault startOver(RunEnd::StartOver);
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the fall");
   // The run may end here, if no continue is taken.
   TierUIRoot::Instance->Owe();
   Time::SetScale(kDeathTimeScale);

@@ -114,7 +114,7 @@ Routine BaseUIs::BossTrainingcoroutine(int boss) {
     RunEnd::StartOver();
     if (BossTrainingWindow) BossTrainingWindow->SetActive(false);
   });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the way to a training");
   Log::Debug("BossTraining:", boss);
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);

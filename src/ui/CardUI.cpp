@@ -152,7 +152,7 @@ void CardUI::CardSelectedSame() {
 
 Routine CardUI::WindowCloseCoroutine() {
   const OnFault leadOn(WayOn::LeadOn);
-  const WayOn::Hold building;
+  const WayOn::Hold building("the way to the next floor");
   while (MapManager::Instance->isMapInstanting) co_await EndOfFrame();
   Time::SetScale(1);
   SceneChangeEffect::Instance->EffectEnd = true;

@@ -21,7 +21,7 @@ constexpr double kLongestAdvert = 120;
 /// advert leads the run on.
 template <class Window>
 void Show(Window& window) {
-  const auto watching = std::make_shared<WayOn::Hold>(kLongestAdvert);
+  const auto watching = std::make_shared<WayOn::Hold>("an advert", kLongestAdvert);
   Adverts::Show(kPlacement, [waiting = Ref<Window>(window), watching](AdvertResult result) {
     using enum AdvertResult;
     Log::Debug(result == Finished ? "AdFinish" : result == Skipped ? "AdSkip" : "AdFailed");

@@ -26,7 +26,7 @@ Routine RebuildBase() {
 }
 
 Routine ReturnToBase(std::string title) {
-  const WayOn::Hold returning;
+  const WayOn::Hold returning("the way home");
   TierUIRoot::Instance->Owe();
   // From here on what the run earned is owed, and paid by any road home.
   EventManager::Instance->FinalShotFired = false;
@@ -53,7 +53,7 @@ namespace {
 
 Routine StartingOver() {
   const OnFault leadOn(WayOn::LeadOn);
-  const WayOn::Hold rebuilding;
+  const WayOn::Hold rebuilding("the start over");
   MainManager::Instance->SetControl(false);
   // Once more, for a window that a fault kept up: the base is not rebuilt under one.
   WayOn::PutAwayWindows();

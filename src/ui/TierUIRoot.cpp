@@ -140,7 +140,7 @@ Routine TierUIRoot::CountAnimation() {
     SaveTheCount();
     Close();
   });
-  const WayOn::Hold counting;
+  const WayOn::Hold counting("the count");
   EnergyCount *= MainManager::Instance->AreaCount;
   Counting = true;
   Log::Debug("TearsCountStart");

@@ -55,7 +55,7 @@ void MapManager::TitleMapInstant() {
 Routine MapManager::BuildBase() {
   // Windows and events wait for the build to end.
   const OnFault lower([this] { isMapInstanting = false; });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the base's build");
   co_await EndOfFrame();
   const Ref<PlayerBase> player = PlayerBase::Instance;
   player->RB2D->Velocity = {};
@@ -83,7 +83,7 @@ void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }
 
 Routine MapManager::BuildStaffRollMap() {
   const OnFault lower([this] { isMapInstanting = false; });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the staff roll's build");
   isMapInstanting = true;
   co_await EndOfFrame();
   ClearOccupants();
@@ -101,7 +101,7 @@ void MapManager::BossTrainingSetup(int BossNum) { Start(BuildTrainingArena(BossN
 
 Routine MapManager::BuildTrainingArena(int boss) {
   const OnFault lower([this] { isMapInstanting = false; });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the arena's build");
   isMapInstanting = true;
   co_await EndOfFrame();
   ClearOccupants();

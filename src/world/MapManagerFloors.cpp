@@ -158,7 +158,7 @@ Asset<Template> MapManager::DrawFloorMap() const {
 
 Routine MapManager::BuildFloor(FloorParameters card) {
   const OnFault lower([this] { isMapInstanting = false; });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("a floor's build");
   co_await EndOfFrame();
   if (MainManager::Instance->IsTrial() && MainManager::Instance->AreaCount > kLastTrialArea) {
     Scene::Spawn(Resources::Load<Template>("UI/ToBeContinuedObj"));

@@ -79,7 +79,7 @@ void EnemyBase::ActionStart() { HandControl(true); }
 Routine EnemyBase::BossStartWaiting() {
   // An entrance that a fault cuts short still leads to the fight, so that the boss does not stand idle for good.
   const OnFault finish([this] { BossTestMode ? MainManager::ReturnControl() : FinishEntrance(); });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("a boss's entrance");
   if (!BossTeleporter) BossTeleporter = AccsessObject::FindTeleporter();
   if (BossTeleporter) BossTeleporter->BossTeleportNoActive();
   co_await EndOfFrame();
@@ -121,7 +121,7 @@ Routine EnemyBase::BossStartWaiting() {
 
 Routine EnemyBase::LastSet() {
   const OnFault finish([this] { FinishEntrance(); });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the last boss's entrance");
   const auto musicTime = [] { return BGMPool::Instance->BGMSourceList[0]->PlayPosition(); };
 
   Rumble();
@@ -181,7 +181,7 @@ void EnemyBase::FinishEntrance() {
 Routine EnemyBase::BossDestroy() {
   // A fall that a fault cuts short still pays what it owes, so that the run is not lost with the boss.
   const OnFault settle([this] { SettleTheFall(); });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("a boss's fall");
   Log::Debug("BossDestroy");
   EndTheFight(false);
 

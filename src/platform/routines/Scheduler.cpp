@@ -66,7 +66,8 @@ void Scheduler::Resume(size_t index, FaultPlace::Kind kind) {
     const void* running = Tasks[index].Owner;
     {
       const Routine::Entry entry;
-      const Faults::Picking picking({.What = kind, .Of = static_cast<const Component*>(running), .Name = Tasks[index].Name});
+      const Faults::Picking picking(
+          {.What = kind, .Of = static_cast<const Component*>(running), .Name = Tasks[index].Name});
       innermost.resume();
     }
 

@@ -184,7 +184,7 @@ Routine EventManager::ReachTheArea5Coroutine() {
     MainManager::Instance->GemReset();
     if (!woken) WakeTimeMachine(*this);
   });
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the arrival");
   EventSet();
   co_await WaitTime(0.1f);
   PlayerBase::Instance->SetFlipped(false);

@@ -135,7 +135,7 @@ Routine EventManager::BadEndCoroutine() {
   const OnFault finish([&finishing] {
     if (!finishing) RunEnd::StartFinish(std::string(kBadEndTitle));
   });
-  const WayOn::Hold leading(kLongestEnding);
+  const WayOn::Hold leading("the bad ending", kLongestEnding);
   SoundPool::Instance->PlaySound("Vanish1", 0, 1.2f);
   SceneChangeEffect::Instance->ScreenFlash();
   SpawnEffect("Oblivex_Effect_Machine", MainManager::FindTag("MapObj_TimeLerpMachine")->Position());
@@ -151,7 +151,7 @@ Routine EventManager::TrueEndCoroutine() {
   const OnFault roll([this, &rolling] {
     if (!rolling) Start(StaffRoll());
   });
-  const WayOn::Hold leading(kLongestEnding);
+  const WayOn::Hold leading("the true ending", kLongestEnding);
   MainManager::Instance->DropItemPoolReset();
   co_await WaitTime(3);
   Log::Debug("Oblivex True");

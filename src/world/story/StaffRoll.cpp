@@ -33,7 +33,7 @@ Routine EventManager::StaffRoll() {
   const OnFault end([this, &ending] {
     if (!ending) Start(StaffRollEnd());
   });
-  const WayOn::Hold leading(kLongestRoll);
+  const WayOn::Hold leading("the staff roll", kLongestRoll);
   OnEndrollAdSkip = true;
   StaffRollSkip = false;
   BGMPool::Instance->AllBGMEnd(false, 0);
@@ -72,7 +72,7 @@ Routine EventManager::StaffRoll() {
 Routine EventManager::StaffRollEnd() {
   // The roll has been seen, even if a fault keeps its results from the player.
   const OnFault count(CountTheStaffRoll);
-  const WayOn::Hold leading;
+  const WayOn::Hold leading("the staff roll's end");
   BGMPool::Instance->AllBGMEnd(true, kMusicFadeRate);
   co_await RunEnd::Finish(std::string(kRollTitle));
 

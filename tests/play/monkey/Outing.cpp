@@ -6,13 +6,13 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Interface.h"
 #include "platform/widgets/UiRect.h"
-#include "player/PlayerBase.h"
-#include "ui/MainUI.h"
 #include "play/monkey/Luck.h"
+#include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "support/Story.h"
 #include "support/Windows.h"
 #include "ui/GameOverWindow.h"
+#include "ui/MainUI.h"
 #include "world/MapManager.h"
 
 namespace {
@@ -166,7 +166,8 @@ void Outing::Frame(float seconds) {
   }
   std::erase_if(Game.Faults, [](const std::string& fault) { return fault.empty() || Gremlin::IsMade(fault); });
   if (!Game.Faults.empty()) {
-    throw std::runtime_error(Concat(Mischief ? "the game faulted by itself: " : "content fault: ", Game.Faults.front()));
+    throw std::runtime_error(
+        Concat(Mischief ? "the game faulted by itself: " : "content fault: ", Game.Faults.front()));
   }
   Judge.Check();
 }
@@ -179,10 +180,10 @@ void Outing::ChangePilot() {
 
 std::string Outing::StateOfPlay() const {
   const MainManager& run = *MainManager::Instance;
-  std::string state = Concat("control ", run.b_ControllEnable, "/", PlayerBase::Instance->b_controll_enabled,
-                             ", time ", Time::Scale(), ", life ", PlayerBase::Instance->PlayerLife, ", up:");
+  std::string state = Concat("control ", run.b_ControllEnable, "/", PlayerBase::Instance->b_controll_enabled, ", time ",
+                             Time::Scale(), ", life ", PlayerBase::Instance->PlayerLife, ", up:");
   for (const std::string_view canvas : {"MainUI", "BaseUIs", "GameOverWindow", "TierUIRoot", "ContinueWindow",
-                                         "TapStartRoot", "TutorialSystem", "Title", "LanguageSetUI"}) {
+                                        "TapStartRoot", "TutorialSystem", "Title", "LanguageSetUI"}) {
     const Ref<Object> window = Scene::Root().Find(canvas);
     if (!window || !window->IsActive()) continue;
     for (const Object* part : window->Children()) {

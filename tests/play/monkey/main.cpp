@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   std::cout << played.Frames << " frames, " << played.MonkeyFrames << " of them with a monkey, in "
             << std::lround(seconds) << " s: " << std::lround(static_cast<double>(played.Frames) / seconds)
             << " frames a second; " << played.Failures << " failures";
-  if (faults) std::cout << "; " << played.FaultsMade << " faults made, " << played.InFallbacks << " of them in a fallback";
+  if (faults)
+    std::cout << "; " << played.FaultsMade << " faults made, " << played.InFallbacks << " of them in a fallback";
   std::cout << "\n";
   return played.Failures == 0 ? 0 : 1;
 }
