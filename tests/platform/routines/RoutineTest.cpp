@@ -208,4 +208,110 @@ TEST(Faults, AContainedFaultAsTheSceneLoadsEndsOnlyThatCreation) {
   EXPECT_EQ(log.Lines, std::vector<std::string>{"fault in A (Brittle, creation), which ended there: it broke"});
 }
 
+/// Makes one fault, at the place of the kind that it aims at, after passing that many of the sites in it.
+class Saboteur : public FaultMaker {
+ public:
+  Saboteur(FaultPlace::Kind aim, int sites) : Aim(aim), Sites(sites) { Faults::Current().SetMaker(this); }
+  ~Saboteur() override { Faults::Current().SetMaker(nullptr); }
+
+  std::optional<int> Pick(const FaultPlace& place) override {
+    if (place.What != Aim || Picked) return std::nullopt;
+    Picked = true;
+    return Sites;
+  }
+  void Missed() override { ++Misses; }
+  std::string Made() override { return "made on purpose"; }
+
+  int Misses = 0;
+
+ private:
+  FaultPlace::Kind Aim;
+  int Sites;
+  bool Picked = false;
+};
+
+/// Each frame: a wait, and then a use of a reference, which are the places where a fault may be made.
+Routine Walk(Ref<Object> path, int& steps, bool& undone) {
+  const OnFault undo([&undone] { undone = true; });
+  for (;;) {
+    co_await NextFrame();
+    static_cast<void>(path->Name);
+    ++steps;
+  }
+}
+
+/// A made fault is thrown at the site that its maker picked, as a bug's would be there, and is contained as one; a
+/// place that ends before that site is reported missed, and goes on.
+TEST(Faults, AMadeFaultComesAtThePickedSiteOfThePickedPlace) {
+  const struct {
+    int Sites;
+    int Steps;
+    bool Fails;
+  } cases[] = {{0, 0, true}, {1, 0, true}, {2, 3, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Sites);
+    FaultLog log;
+    Sandbox box("A: {Probe: }", {.Listener = &log, .ContainFaults = true});
+    box.Register<Probe>();
+    box.Run();
+    Probe& host = *Scene::Root().Require<Probe>("A");
+    int steps = 0;
+    bool undone = false;
+    host.Start(Walk(host.Self(), steps, undone));
+    const Saboteur saboteur(FaultPlace::Kind::Resumption, row.Sites);
+    box.Run(3);
+    EXPECT_EQ(steps, row.Steps);
+    EXPECT_EQ(undone, row.Fails);
+    EXPECT_EQ(saboteur.Misses, row.Fails ? 0 : 1);
+    EXPECT_EQ(log.Lines, row.Fails ? std::vector<std::string>{"fault in A (Probe, a routine), which ended there: "
+                                                              "made on purpose"}
+                                   : std::vector<std::string>{});
+  }
+}
+
+/// Faults, and its fallback uses a reference before it notes that it has undone.
+Routine FaultAndUndo(Ref<Object> path, bool& undone) {
+  const OnFault undo([path, &undone] {
+    static_cast<void>(path->Name);
+    undone = true;
+  });
+  co_await NextFrame();
+  throw std::runtime_error("the first fault");
+}
+
+/// A fault made while a fallback undoes what a routine left ends the fallback, and is written with what it says.
+TEST(Faults, AFaultMadeInAFallbackEndsItAndIsWrittenWithWhatItSays) {
+  FaultLog log;
+  Sandbox box("A: {Probe: }", {.Listener = &log, .ContainFaults = true});
+  box.Register<Probe>();
+  box.Run();
+  Probe& host = *Scene::Root().Require<Probe>("A");
+  bool undone = false;
+  host.Start(FaultAndUndo(host.Self(), undone));
+  const Saboteur saboteur(FaultPlace::Kind::Fallback, 0);
+  box.Run(2);
+  EXPECT_FALSE(undone);
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{"a second fault, while undoing what a routine left: made on purpose",
+                                                 "fault in A (Probe, a routine), which ended there: the first fault"}));
+}
+
+Routine StopAndFault(Probe& host) {
+  co_await NextFrame();
+  host.StopAllRoutines();
+  throw std::runtime_error("after it stopped itself");
+}
+
+/// A routine that stops itself and then faults before its next wait is still written down under its owner.
+TEST(Faults, ARoutineThatStopsItselfAndThenFaultsIsWrittenDownUnderItsOwner) {
+  FaultLog log;
+  Sandbox box("A: {Probe: }", {.Listener = &log, .ContainFaults = true});
+  box.Register<Probe>();
+  box.Run();
+  Probe& host = *Scene::Root().Require<Probe>("A");
+  host.Start(StopAndFault(host));
+  box.Run(2);
+  EXPECT_EQ(log.Lines,
+            std::vector<std::string>{"fault in A (Probe, a routine), which ended there: after it stopped itself"});
+}
+
 }  // namespace
