@@ -15,4 +15,12 @@ class Singleton : public Ref<T> {
     Ref<T>::operator=(candidate);
     return true;
   }
+
+  /// One that the scene has claimed stays to its end, so that a use of it is no place where a fault is made on
+  /// purpose (`FaultSites`); one that is empty still throws.
+  T* operator->() const {
+    T* target = this->Get();
+    return target ? target : Ref<T>::operator->();
+  }
+  T& operator*() const { return *operator->(); }
 };

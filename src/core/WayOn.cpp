@@ -10,7 +10,6 @@
 #include "ui/MainUI.h"
 #include "ui/RunEnd.h"
 #include "ui/TierUIRoot.h"
-#include "world/MapManager.h"
 #include "world/story/EventManager.h"
 
 namespace {
@@ -82,7 +81,6 @@ void WayOn::OnFrame() {
 /// A window that waits for the player leads on, unless its code has faulted: then nothing does until it is put away,
 /// as what holds on may be waiting for it. So does a routine that holds on for no longer than it may.
 bool WayOn::SomethingLeadsOn() const {
-  if (MapManager::Instance->isMapInstanting) return true;
   bool isWaitedFor = false;
   for (const Window& window : Windows) {
     if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
@@ -116,7 +114,7 @@ std::string WayOn::WhatLeadsOn() const {
 void WayOn::LeadOn() {
   PutAwayWindows();
   const PlayerBase& player = *PlayerBase::Instance;
-  if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsEnding()) return RunEnd::StartOver();
+  if (player.PlayerLife <= 0 || TierUIRoot::Instance->IsEnding()) return RunEnd::CutShort();
   if (EventManager::Instance->FinalShotFired) return EventManager::Instance->GoOnToTheEnd();
   GiveBack();
 }

@@ -179,7 +179,7 @@ void PlayerBase::GameOver(bool isRetry) {
 Routine PlayerBase::GameOverCoroutine() {
   // A fall that cannot reach its window or its results still ends the run as they would, and gives back a whole archer
   // at the base.
-  const OnFault startOver(RunEnd::StartOver);
+  const OnFault cutShort(RunEnd::CutShort);
   const WayOn::Hold leading("the fall");
   // The run may end here, if no continue is taken.
   TierUIRoot::Instance->Owe();

@@ -38,6 +38,7 @@ void CardUI::Describe(Schema<CardUI>& schema) {
 
 void CardUI::OnCreate() {
   if (!Instance.Claim(*this)) return;
+  WayOn::WaitsWhileShown(*this, Self(), [] { MainUI::Instance->CardsPutAway(); });
   anim = Require<Animator>();
   Card_L = Require<UiImage>("CardFrame_L/CardImage_L");
   Card_R = Require<UiImage>("CardFrame_R/CardImage_R");

@@ -53,7 +53,6 @@ void MainUI::OnCreate() {
   WayOn::WaitsWhileShown(*this, *PauseWindowRoot, [this] { PauseOFF(); });
   WayOn::WaitsWhileShown(*this, *StatusWindow);
   WayOn::WaitsWhileShown(*this, *ResultWindow, [this] { ResultTeleportButton(); });
-  WayOn::WaitsWhileShown(*this, *CardWindow, [this] { CardsPutAway(); });
 }
 
 void MainUI::OnFrame() {

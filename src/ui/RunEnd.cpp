@@ -42,7 +42,7 @@ Routine ReturnToBase(std::string title) {
 }
 
 Routine Finish(std::string title) {
-  const OnFault startOver(StartOver);
+  const OnFault cutShort(CutShort);
   co_await ReturnToBase(std::move(title));
   MainManager::Instance->SetControl(true);
 }
@@ -52,7 +52,8 @@ void StartFinish(std::string title) { GameOverWindow::Instance->Start(Finish(std
 namespace {
 
 Routine StartingOver() {
-  const OnFault leadOn(WayOn::LeadOn);
+  // Should the base not stand, the last line starts over once more.
+  const OnFault giveBack(WayOn::GiveBackTheField);
   const WayOn::Hold rebuilding("the start over");
   MainManager::Instance->SetControl(false);
   // Once more, for a window that a fault kept up: the base is not rebuilt under one.
@@ -67,9 +68,17 @@ Routine StartingOver() {
 void StartOver() {
   // Each on its own: what is paid, and the way to the base, must not hang on a window that cannot close.
   const auto step = Faults::Current().StepByStep(*GameOverWindow::Instance, "its start over");
-  step([] { TierUIRoot::Instance->PayWhatIsOwed(); });
+  step([] {
+    TierUIRoot::Instance->Ends();
+    TierUIRoot::Instance->PayWhatIsOwed();
+  });
   step(WayOn::PutAwayWindows);
   step([] { GameOverWindow::Instance->Start(StartingOver()); });
+}
+
+void CutShort() {
+  if (!TierUIRoot::Instance->IsEnding()) TierUIRoot::Instance->Owe();
+  StartOver();
 }
 
 }  // namespace RunEnd

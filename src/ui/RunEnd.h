@@ -27,4 +27,8 @@ void StartFinish(std::string title);
 /// run's end go, and the run is reset with the archer held still until the base stands. It ends a boss training too.
 void StartOver();
 
+/// `StartOver` for a run whose end a fault cut short, maybe before that end could say what the run is owed: it is
+/// owed now, unless its end had begun.
+void CutShort();
+
 }  // namespace RunEnd

@@ -135,11 +135,9 @@ void TierUIRoot::SubmitButtonOK() {
 }
 
 Routine TierUIRoot::CountAnimation() {
-  // A count that a fault cuts short still pays and saves the rest, and the return to the base waits for the window.
-  const OnFault settle([this] {
-    SaveTheCount();
-    Close();
-  });
+  // A count that a fault cuts short still pays and saves what the window offered, counted or not, and the return to
+  // the base waits for the window.
+  const OnFault settle([this] { PayWhatIsOwed(); });
   const WayOn::Hold counting("the count");
   EnergyCount *= MainManager::Instance->AreaCount;
   Counting = true;

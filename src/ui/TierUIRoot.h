@@ -28,8 +28,11 @@ class TierUIRoot : public Component {
   void Owe() {
     Owed = PaysThisRun();
     BonusAdded = false;
-    Ending = true;
+    Ends();
   }
+
+  /// A run's end has begun, whether it pays or not.
+  void Ends() { Ending = true; }
 
   /// From the start of a run's end until the next run: all that is left is the road home.
   bool IsEnding() const { return Ending || Owed || Counting; }

@@ -9,7 +9,9 @@
 #include "player/PlayerBase.h"
 #include "support/BossArena.h"
 #include "support/Windows.h"
+#include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "ui/TierUIRoot.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ void CheckOutfit() {
 void Referee::Check() {
   CheckProgress();
   CheckWindows();
+  CheckEarnings();
   CheckOutfit();
   const Vec2 place = PlayerBase::Instance->Position();
   Expect(std::isfinite(place.X) && std::isfinite(place.Y), "the archer is nowhere");
@@ -72,6 +75,42 @@ void Referee::CheckWindows() {
   if (std::exchange(WasRunningUnderWindow, isUnder)) {
     Expect(!isUnder, "the game goes on under ", isUnder ? *window : "");
   }
+}
+
+/// What a run earned is paid once: a gemstone is held once at most and is not lost on the way out of its boss's area,
+/// and a run's end pays its energy times its area into DavoDidav, with half as much again for the bonus, or nothing
+/// where it pays none. The developer's panel moves areas and resets runs as it pleases.
+void Referee::CheckEarnings() {
+  const MainManager& run = *MainManager::Instance;
+  const Run now{.Area = run.AreaCount,
+                .Floor = run.FloorCount,
+                .Energy = GameOverWindow::Instance->Count_GetTE,
+                .DavoDidav = run.DavoDidav,
+                .Gems = run.Gems(),
+                .Pays = TierUIRoot::PaysThisRun()};
+  const std::optional<Run> last = std::exchange(Last, now);
+  if (!last) return;
+  const Run& before = *last;
+  for (size_t gem = 0; gem < now.Gems.size(); ++gem) {
+    Expect(now.Gems[gem] == 0 || now.Gems[gem] == 1, "gemstone ", gem, " is held ", now.Gems[gem], " times");
+  }
+  if (run.buildmode == MainManager::BuildMode::Develop) return;
+
+  const bool leftABossArea = before.Floor > 0 && now.Area == before.Area + 1 && before.Area <= std::ssize(before.Gems);
+  if (leftABossArea && !run.IsTrial()) {
+    Expect(now.Gems[before.Area - 1] == 1, "the gemstone of area ", before.Area, " was lost on the way out of it");
+  }
+
+  if (now.Floor > 0 && before.Floor == 0) DavoDidavAtStart = before.DavoDidav;
+  // What the run had earned as it was paid, or as it ended: energy can still fly home while the base is rebuilt.
+  if (now.Floor > 0 && now.DavoDidav == DavoDidavAtStart) Earnings = now;
+  if (now.Floor != 0 || before.Floor == 0 || DavoDidavAtStart < 0) return;
+  const int64_t paid = now.DavoDidav - DavoDidavAtStart;
+  const int64_t earned = Earnings.Pays ? Earnings.Energy * Earnings.Area : 0;
+  const int64_t withBonus = Earnings.Pays ? (Earnings.Energy + Earnings.Energy / 2) * Earnings.Area : 0;
+  Expect(paid == earned || paid == withBonus, "a run's end paid ", paid, " DavoDidav where it earned ", earned,
+         withBonus != earned ? Concat(" or ", withBonus, " with the bonus") : "");
+  DavoDidavAtStart = -1;
 }
 
 void Referee::CheckSave(MemoryStorage files) const {
