@@ -48,9 +48,12 @@ void SceneChangeEffect::SceneChangeEffecting(bool SetMoveUp) {
   WaitPos = -way * kCoverDistance;
   AfterPos = way * kClearDistance;
 
-  SetEffect = Random::Pick(EffectGroup1List);
-  SetEffectRect = SetEffect->Require<UiRect>();
-  SetEffectRect->Position = {0, BeforePos};
+  // The frame step moves the wipe that is set: it is set once it is whole.
+  const Ref<Object> wipe = Random::Pick(EffectGroup1List);
+  const Ref<UiRect> rect = wipe->Require<UiRect>();
+  rect->Position = {0, BeforePos};
+  SetEffectRect = rect;
+  SetEffect = wipe;
   EffectWaiting = true;
   SetEffect->SetActive(true);
 }

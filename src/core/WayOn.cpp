@@ -39,9 +39,10 @@ WayOn::Hold::Hold(std::string_view what, double seconds)
 
 void WayOn::OnCreate() { Instance.Claim(*this); }
 
-void WayOn::WaitsWhileShown(const Component& window, Object& root, std::function<void()> close) {
+void WayOn::WaitsWhileShown(const Component& window, Object& root, std::function<void()> close,
+                            std::function<bool()> answers) {
   std::erase_if(Windows, [](const Window& each) { return !each.Owner || !each.Root; });
-  Windows.push_back({window.Self(), root, std::move(close)});
+  Windows.push_back({window.Self(), root, std::move(close), std::move(answers)});
 }
 
 bool WayOn::IsInPlay() {
@@ -84,7 +85,7 @@ bool WayOn::SomethingLeadsOn() const {
   bool isWaitedFor = false;
   for (const Window& window : Windows) {
     if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
-    if (!IsTrusted(*window.Owner, *window.Root)) return false;
+    if (!IsTrusted(*window.Owner, *window.Root) || (window.Answers && !window.Answers())) return false;
     isWaitedFor = true;
   }
   const uint64_t now = Now();

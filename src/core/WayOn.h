@@ -33,9 +33,10 @@ class WayOn : public Component {
     uint64_t Until;
   };
 
-  /// A window that waits for the player while `root` is active. `close` puts it away as its own close does; the last
-  /// line then hides its root.
-  static void WaitsWhileShown(const Component& window, Object& root, std::function<void()> close = {});
+  /// A window that waits for the player while `root` is active, and `answers`, if given, says that it can. `close`
+  /// puts it away as its own close does; the last line then hides its root.
+  static void WaitsWhileShown(const Component& window, Object& root, std::function<void()> close = {},
+                              std::function<bool()> answers = {});
 
   /// Where a run that has no way on left goes: an archer who has fallen, or a run whose end is owed, starts over at
   /// the base with what it earned paid once; otherwise every window of the run is put away, the wipe leaves, and the
@@ -59,6 +60,7 @@ class WayOn : public Component {
     Ref<Object> Owner;
     Ref<Object> Root;
     std::function<void()> Close;
+    std::function<bool()> Answers;
   };
 
   void OnCreate() override;

@@ -34,8 +34,8 @@ class CardUI : public Component {
   void CardSelected_L();
   void CardSelected_R();
 
-  /// A card has been held to the end: its floor is on its way.
-  bool HasChosen() const { return SceneEffectWaiting || CardSelectEnd; }
+  /// A card has been held to the end, and the wipe has covered the screen for its floor to be built.
+  bool IsFloorOnItsWay() const { return CardSelectEnd; }
   void WindowClose() { Start(WindowCloseCoroutine()); }
 
  private:

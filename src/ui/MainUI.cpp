@@ -107,7 +107,7 @@ void MainUI::AccsessTeleport() {
 }
 
 void MainUI::CardsPutAway() {
-  if (!CardUI::Instance || !CardUI::Instance->HasChosen()) {
+  if (!CardUI::Instance || !CardUI::Instance->IsFloorOnItsWay()) {
     MainManager& run = *MainManager::Instance;
     run.AreaCount = FloorLeft[0];
     run.FloorCount = FloorLeft[1];

@@ -46,8 +46,8 @@ class MainUI : public Component {
   /// Counts on to the next floor and opens the card window.
   void AccsessTeleport();
 
-  /// Puts the card window away with no card chosen: the archer stays on the floor that she was leaving, and the
-  /// count is what it was, for the teleporter to raise again.
+  /// Puts the card window away: unless a card's floor is on its way, the archer stays on the floor that she was
+  /// leaving, and the count is what it was, for the teleporter to raise again.
   void CardsPutAway();
 
   /// Shows the icons of the gemstones that are held, in the order of `MainManager::Gems`.

@@ -29,7 +29,8 @@ void TitleLogo::Describe(Schema<TitleLogo>& schema) {
 void TitleLogo::OnCreate() {
   TitleCanvasGroup = Require<CanvasGroup>();
   MainCanvasGroup->Alpha = 0;
-  WayOn::WaitsWhileShown(*this, *RootObject);
+  // It takes a tap once its time has run, which stands still while the game is stopped.
+  WayOn::WaitsWhileShown(*this, *RootObject, {}, [] { return !Time::IsStopped(); });
 }
 
 void TitleLogo::OnFirstFrame() {
