@@ -92,7 +92,7 @@ bool WayOn::SomethingLeadsOn() const {
   return isWaitedFor || std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; });
 }
 
-/// A window may no longer answer once its own code, a widget in it or anything on an object around it has faulted.
+/// A window may no longer answer once its own code, a widget in it, or code on an object that holds it has faulted.
 bool WayOn::IsTrusted(const Object& owner, const Object& root) const {
   return std::none_of(Broken.begin(), Broken.end(), [&](const Ref<Object>& broken) {
     return broken && (broken.Get() == &owner || Contains(root, *broken) || Contains(*broken, root));
@@ -127,7 +127,9 @@ void WayOn::GiveBackTheField() {
 
 void WayOn::PutAwayWindows() {
   const auto step = Faults::Current().StepByStep(*Instance, "putting the windows away");
-  for (const Window& window : Windows) {
+  // A close may make a window of its own.
+  const std::vector<Window> windows = Windows;
+  for (const Window& window : windows) {
     if (!window.Root || !window.Root->IsActive()) continue;
     if (window.Close) step(window.Close);
     step([&window] { window.Root->SetActive(false); });

@@ -15,7 +15,11 @@ std::string PathOf(const Object& object) {
 
 Faults::Picking::Picking(const FaultPlace& place) {
   FaultMaker* maker = Faults::Current().Maker;
-  if (!maker || FaultSites::Armed()) return;
+  if (!maker) return;
+  if (FaultSites::Armed()) {
+    if (maker->Spares(place)) Spared = std::exchange(FaultSites::Left, -1);
+    return;
+  }
   const std::optional<int> sites = maker->Pick(place);
   if (!sites) return;
   Maker = maker;
@@ -23,6 +27,7 @@ Faults::Picking::Picking(const FaultPlace& place) {
 }
 
 Faults::Picking::~Picking() {
+  if (Spared) FaultSites::Left = *Spared;
   if (!Maker || !FaultSites::Armed()) return;
   FaultSites::Left = -1;
   Maker->Missed();

@@ -41,6 +41,9 @@ class FaultMaker {
   /// Asked as each place begins, while no other is picked.
   virtual std::optional<int> Pick(const FaultPlace& place) = 0;
 
+  /// A place that no fault may reach, not even one picked in a place around it.
+  virtual bool Spares(const FaultPlace& place) const = 0;
+
   /// The picked place ended before it reached the site.
   virtual void Missed() = 0;
 
@@ -66,6 +69,9 @@ class Faults : public Service<Faults> {
 
    private:
     FaultMaker* Maker = nullptr;
+
+    /// The sites left to the place around this one, which this one spares.
+    std::optional<int> Spared;
   };
 
   /// Runs one step of a component, such as its frame step or a press on it.

@@ -219,6 +219,7 @@ class Saboteur : public FaultMaker {
     Picked = true;
     return Sites;
   }
+  bool Spares(const FaultPlace&) const override { return false; }
   void Missed() override { ++Misses; }
   std::string Made() override { return "made on purpose"; }
 

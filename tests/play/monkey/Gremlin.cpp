@@ -20,7 +20,7 @@ constexpr int kOneFallbackIn = 3;
 constexpr std::string_view kMark = "a fault made on purpose";
 
 /// A fault as a scene is put together, or as a thing comes or goes, leaves it half made: that is no bug's fault that
-/// a game can outlive.
+/// a game can outlive. Such a step is spared even within a step or routine that has been picked.
 bool IsPickable(const FaultPlace& place) {
   if (place.What != Step) return true;
   for (const std::string_view lifecycle : {"creation", "enabling", "disabling", "first frame", "destruction"}) {
@@ -52,8 +52,10 @@ void Gremlin::AtFrame(uint64_t frame) {
   if (Aiming && Aiming->What != Start) Aiming.reset();
 }
 
+bool Gremlin::Spares(const FaultPlace& place) const { return !IsPickable(place); }
+
 std::optional<int> Gremlin::Pick(const FaultPlace& place) {
-  if (!IsPickable(place)) return std::nullopt;
+  if (Spares(place)) return std::nullopt;
   const int index = Seen[static_cast<size_t>(place.What)]++;
   if (place.What == Fallback) {
     if (Whim.Below(kOneFallbackIn) > 0) return std::nullopt;

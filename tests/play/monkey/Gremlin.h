@@ -18,6 +18,7 @@ class Gremlin : public FaultMaker {
   void AtFrame(uint64_t frame);
 
   std::optional<int> Pick(const FaultPlace& place) override;
+  bool Spares(const FaultPlace& place) const override;
   void Missed() override;
   std::string Made() override;
 
