@@ -45,8 +45,13 @@ void MapManager::OnCreate() {
   BG_Particle = MainManager::FindTag("BG_Particle1")->Require<ParticleSystem>();
 }
 
-void MapManager::TitleMapInstant() {
+void MapManager::TakeOverTheBuild() {
+  if (isMapInstanting) StopAllRoutines();
   isMapInstanting = true;
+}
+
+void MapManager::TitleMapInstant() {
+  TakeOverTheBuild();
   if (MapTestMode) return;
   DestroyMap();
   Start(BuildBase());
@@ -79,7 +84,10 @@ Routine MapManager::BuildBase() {
   BGMPool::Instance->BGMStart("Home_Main", 0, false, 1, "Home_Intro");
 }
 
-void MapManager::StaffRollMapInstant() { Start(BuildStaffRollMap()); }
+void MapManager::StaffRollMapInstant() {
+  TakeOverTheBuild();
+  Start(BuildStaffRollMap());
+}
 
 Routine MapManager::BuildStaffRollMap() {
   const OnFault lower([this] { isMapInstanting = false; });
@@ -97,7 +105,10 @@ Routine MapManager::BuildStaffRollMap() {
   isMapInstanting = false;
 }
 
-void MapManager::BossTrainingSetup(int BossNum) { Start(BuildTrainingArena(BossNum)); }
+void MapManager::BossTrainingSetup(int BossNum) {
+  TakeOverTheBuild();
+  Start(BuildTrainingArena(BossNum));
+}
 
 Routine MapManager::BuildTrainingArena(int boss) {
   const OnFault lower([this] { isMapInstanting = false; });

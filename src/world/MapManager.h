@@ -77,5 +77,8 @@ class MapManager : public Component {
   static Asset<Template> BossMap(int area);
   static void ClearOccupants();
   void PlaceMap(const Asset<Template>& map);
+
+  /// A build that is still under way would place its map over the next one's: the next one takes over from it.
+  void TakeOverTheBuild();
   void DestroyMap();
 };

@@ -126,7 +126,7 @@ void MapManager::ExpectFloor() const {
 }
 
 void MapManager::MapInstance(const FloorParameters& card) {
-  isMapInstanting = true;
+  TakeOverTheBuild();
   MainUI::Instance->LoadingIconSet(true);
   PlayerBase::Instance->RB2D->Velocity = {};
   PlayerBase::Instance->SetFlipped(false);

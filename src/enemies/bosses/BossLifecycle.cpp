@@ -64,11 +64,16 @@ void RecordEncounter() {
   config.ConfigSave();
 }
 
-void AwardGem(Vec2 position) {
+void AwardGem() {
   MainManager& run = *MainManager::Instance;
   if (run.IsTrial()) return;
   const std::array gems{&run.YellowGem, &run.BlueGem, &run.RedGem, &run.GreenGem};
   if (run.AreaCount <= std::ssize(gems)) *gems[run.AreaCount - 1] = 1;
+}
+
+/// The gemstone's sphere, which flies to the archer.
+void ShowGem(Vec2 position) {
+  if (MainManager::Instance->IsTrial()) return;
   Scene::Spawn(Resources::Load<Template>("MapObj/SphereObject"), position);
 }
 
@@ -272,7 +277,8 @@ void EnemyBase::SettleTheFall() {
   }
 
   // The gemstone and the way on come first: they are what the run cannot go on without.
-  pay([this] { AwardGem(BlastPosition()); });
+  pay(AwardGem);
+  pay([this] { ShowGem(BlastPosition()); });
   pay([this] { OpenTheWayOn(); });
   pay([this] { ActionStart(); });
   pay([this] {

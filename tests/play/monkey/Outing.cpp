@@ -191,7 +191,6 @@ std::string Outing::StateOfPlay() const {
     }
   }
   state += "; the last line sees " + WayOn::Instance->WhatLeadsOn();
-  for (const std::string& fault : FaultsContained) state += "\n  contained: " + fault;
   return state;
 }
 

@@ -29,7 +29,7 @@ class Outing {
   /// The build mode and the floor, for a report.
   static std::string Whereabouts();
 
-  /// Who has control, what is up, and the latest faults contained: for a dead end.
+  /// Who has control, what is up, and what the last line sees: for a dead end.
   std::string StateOfPlay() const;
 
   /// The latest lines of the game's debug log.

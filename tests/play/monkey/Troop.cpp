@@ -61,6 +61,7 @@ void Work(int orders, int reports, uint64_t frames, bool faults) {
       failure = Concat("FAILED in frame ", outing.Frames, " (", Outing::Whereabouts(), "): ", error.what());
       if (outing.Mischief && outing.Mischief->FaultsMade > 0) {
         failure.append("\n  the last fault made: ").append(outing.Mischief->Latest);
+        for (const std::string& fault : outing.FaultsContained) failure.append("\n  contained: ").append(fault);
       }
       failure.append("\n  last lines of the log:");
       for (const std::string& line : outing.LatestLines()) failure.append("\n    ").append(line);
