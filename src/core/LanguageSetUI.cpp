@@ -1,6 +1,7 @@
 #include "core/LanguageSetUI.h"
 
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -31,6 +32,8 @@ void LanguageSetUI::Describe(Schema<LanguageSetUI>& schema) {
       .Method("SubmitPush_Down", &LanguageSetUI::SubmitPush_Down)
       .Method("SubmitPush_Up", &LanguageSetUI::SubmitPush_Up);
 }
+
+void LanguageSetUI::OnCreate() { WayOn::WaitsWhileShown(*this, Self()); }
 
 void LanguageSetUI::Choose(ConfigHolder::SetLanguage language) {
   MainUI::ButtonSE1();

@@ -19,6 +19,7 @@ class LanguageSetUI : public Component {
   void Submit();
 
  private:
+  void OnCreate() override;
   void OnFirstFrame() override { SubmitButton->SetActive(false); }
   void OnFrame() override;
   void Choose(ConfigHolder::SetLanguage language);

@@ -17,7 +17,8 @@ namespace {
 /// Frames with nothing to lead on before the last line does.
 constexpr uint64_t kPatience = 3 * 60;
 
-/// Frames in play after which the run is taken to have got over its faults.
+/// Frames in play at the base after which the game is taken to have got over its faults: what a fault breaks in a
+/// run can stop it further on.
 constexpr uint64_t kSettling = 2 * 60;
 
 /// Frames are counted, not seconds: a slow device's long frames pass more time than the game plays.
@@ -64,7 +65,8 @@ void WayOn::OnFrame() {
 
   if (IsInPlay()) {
     LostSince.reset();
-    if (!InPlaySince) InPlaySince = now;
+    const MainManager& run = *MainManager::Instance;
+    if (!InPlaySince || run.FloorCount > 0 || run.BossTrainingMode) InPlaySince = now;
     if (now - *InPlaySince < kSettling) return;
     Watching = false;
     Broken.clear();

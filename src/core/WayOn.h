@@ -8,8 +8,8 @@
 #include "core/Singleton.h"
 #include "platform/scene/Component.h"
 
-/// The last line that keeps a run going. Once a fault has been contained, it watches: while the archer is not in the
-/// player's hands, something must still lead on, either a routine that holds a `Hold` or a window that waits for a
+/// The last line that keeps a run going. Once a fault has been contained, it watches until the archer stands at the
+/// base again: while she is not in the player's hands, something must still lead on, either a routine that holds a `Hold` or a window that waits for a
 /// touch and whose own code has not faulted. When nothing has for a few seconds, it leads the run on itself
 /// (`LeadOn`). A game that never faults never sees it act.
 class WayOn : public Component {

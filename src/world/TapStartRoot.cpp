@@ -26,6 +26,12 @@ void TapStartRoot::OnCreate() {
   if (Instance.Claim(*this)) WayOn::WaitsWhileShown(*this, *CanvasRoot, [this] { WindowClose(); });
 }
 
+void TapStartRoot::WindowActive() {
+  Time::SetScale(0);
+  MainManager::Instance->SetControl(false);
+  CanvasRoot->SetActive(true);
+}
+
 void TapStartRoot::WindowClose() {
   CanvasRoot->SetActive(false);
   Time::SetScale(1);

@@ -13,7 +13,8 @@ class TapStartRoot : public Component {
 
   static void Describe(Schema<TapStartRoot>& schema);
 
-  void WindowActive() { CanvasRoot->SetActive(true); }
+  /// Holds the game under the overlay, as it is once a continue is taken, for whatever road has led here.
+  void WindowActive();
   bool IsUp() const { return CanvasRoot && CanvasRoot->IsActive(); }
   void WindowClose();
 

@@ -1,6 +1,7 @@
 #include "world/ToBeContinuedObj.h"
 
 #include "core/MainManager.h"
+#include "core/WayOn.h"
 #include "platform/scene/Schema.h"
 #include "platform/widgets/CanvasGroup.h"
 
@@ -19,6 +20,7 @@ void ToBeContinuedObj::Describe(Schema<ToBeContinuedObj>& schema) {
 void ToBeContinuedObj::OnCreate() {
   Fade = Require<CanvasGroup>("Canvas");
   Fade->Alpha = 0;
+  WayOn::WaitsWhileShown(*this, Self());
 }
 
 void ToBeContinuedObj::OnFrame() {
