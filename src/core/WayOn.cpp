@@ -49,8 +49,11 @@ void WayOn::WaitsWhileShown(const Component& window, Object& root, std::function
 bool WayOn::IsInPlay() {
   const MainManager& run = *MainManager::Instance;
   const PlayerBase& player = *PlayerBase::Instance;
+  const bool isWindowUp = std::any_of(Windows.begin(), Windows.end(), [](const Window& window) {
+    return window.Owner && window.Root && window.Root->IsActive();
+  });
   return run.b_ControllEnable && player.b_controll_enabled && !Time::IsStopped() && player.PlayerLife > 0 &&
-         !SceneChangeEffect::Instance->IsCovering() && MainUI::Instance->MainCanvasGroup->Alpha == 1;
+         !isWindowUp && !SceneChangeEffect::Instance->IsCovering() && MainUI::Instance->MainCanvasGroup->Alpha == 1;
 }
 
 void WayOn::OnFrame() {

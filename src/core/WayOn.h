@@ -9,8 +9,9 @@
 #include "platform/scene/Component.h"
 
 /// The last line that keeps a run going. Once a fault has been contained, it watches until the archer stands at the
-/// base again: while she is not in the player's hands, something must still lead on, either a routine that holds a `Hold` or a window that waits for a
-/// touch and whose own code has not faulted. When nothing has for a few seconds, it leads the run on itself
+/// base again: while she is not in the player's hands, something must still lead on, either a routine that holds a
+/// `Hold` or a window that waits for a touch and whose own code has not faulted. When nothing has for a few seconds, it
+/// leads the run on itself
 /// (`LeadOn`). A game that never faults never sees it act.
 class WayOn : public Component {
  public:
@@ -49,7 +50,7 @@ class WayOn : public Component {
   /// Puts every window of the run away, lets the wipe leave, and gives the archer back to the player.
   static void GiveBackTheField();
 
-  /// The archer answers to a touch, with time running and nothing over her.
+  /// The archer answers to a touch, with time running and nothing over her, no window among them.
   static bool IsInPlay();
 
   /// What it sees leading on: the holds, and the windows up (those it no longer trusts in brackets).

@@ -8,11 +8,13 @@ namespace {
 
 using enum FaultPlace::Kind;
 
+/// Between a fault and the aim at the next: with the places that end before their site, one comes about every 10 to 30
+/// seconds of play.
 constexpr int kFewestFramesBetween = 10 * 60;
-constexpr int kMostFramesBetween = 30 * 60;
+constexpr int kMostFramesBetween = 25 * 60;
 
 /// The places that a fault may pass before the one that faults: a step seldom goes far in before it fails.
-constexpr int kMostSitesPassed = 5;
+constexpr int kMostSitesPassed = 2;
 
 /// Of the fallbacks that run, the share that meet a second fault.
 constexpr int kOneFallbackIn = 3;
@@ -80,7 +82,7 @@ void Gremlin::TakeAim() {
 }
 
 void Gremlin::Missed() {
-  // A step that ended before the site picked in it: aim again, at another.
+  // A place that ended before the site picked in it: aim again, at another.
   if (!PickedFallback) Aiming.reset();
 }
 
