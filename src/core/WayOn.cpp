@@ -84,17 +84,18 @@ void WayOn::OnFrame() {
   LeadOn();
 }
 
-/// A window that waits for the player leads on, unless its code has faulted: then nothing does until it is put away,
-/// as what holds on may be waiting for it. So does a routine that holds on for no longer than it may.
+/// A routine that holds on leads on, for no longer than it may; so does a window that waits for the player, unless its
+/// code has faulted: then nothing does until it is put away.
 bool WayOn::SomethingLeadsOn() const {
+  const uint64_t now = Now();
+  if (std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; })) return true;
   bool isWaitedFor = false;
   for (const Window& window : Windows) {
     if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
     if (!IsTrusted(*window.Owner, *window.Root) || (window.Answers && !window.Answers())) return false;
     isWaitedFor = true;
   }
-  const uint64_t now = Now();
-  return isWaitedFor || std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; });
+  return isWaitedFor;
 }
 
 /// A window may no longer answer once its own code, a widget in it, or code on an object that holds it has faulted.
