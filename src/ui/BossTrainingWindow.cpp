@@ -119,6 +119,8 @@ Routine BaseUIs::BossTrainingcoroutine(int boss) {
   SceneChangeEffect::Instance->ScreenFlash();
   BGMPool::Instance->AllBGMEnd(true, kMusicFade);
   MainManager::Instance->BossTrainingMode = true;
+  // A pause that a second finger opened as the hold ended would see time set going under it when the arena stands.
+  if (MainUI::Instance->on_Pause) MainUI::Instance->PauseOFF();
   // The window has taken control, unless fingers closed it as this began; the boss gives it back either way.
   MainManager::Instance->SetControl(false);
   co_await SceneChangeEffect::Instance->Cover(false);

@@ -122,18 +122,28 @@ TEST(Training, AnUnlockedBossIsFoughtAndPaysNoDavoDidav) {
 }
 
 TEST(Training, ATrainingStartedAsItsWindowClosesKeepsThePlayersHandsOff) {
-  TestGame game({.Saved = {{"BossEncounted", 1}, {"BossTrainingUnlock1", 1}}});
-  Open(game, &BaseUIs::BossTrainingWindowPop);
-  // Fingers can close the window, which gives control back, and fire a boss's hold in the frames that follow.
-  BaseUIs::Instance->BossTrainingWindowCloseStart();
-  game.Run(1);
-  BaseUIs::Instance->BossTrainingStart(1);
-  ASSERT_TRUE(MainManager::Instance->BossTrainingMode);
+  // Fingers can close the window, which gives control back, and fire a boss's hold in the frames that follow; a second
+  // finger may tap the pause button just before the hold fires, or during the wipe.
+  for (const bool pausedFirst : {false, true}) {
+    SCOPED_TRACE(pausedFirst ? "paused as the hold fires" : "paused in the wipe");
+    TestGame game({.Saved = {{"BossEncounted", 1}, {"BossTrainingUnlock1", 1}}});
+    Open(game, &BaseUIs::BossTrainingWindowPop);
+    BaseUIs::Instance->BossTrainingWindowCloseStart();
+    game.Run(1);
+    if (pausedFirst) {
+      game.Tap(kPauseButton);
+      ASSERT_TRUE(MainUI::Instance->on_Pause);
+    }
+    BaseUIs::Instance->BossTrainingStart(1);
+    ASSERT_TRUE(MainManager::Instance->BossTrainingMode);
+    EXPECT_FALSE(MainUI::Instance->on_Pause) << "the training takes over from the pause";
 
-  game.Tap(kPauseButton);
-  EXPECT_FALSE(MainUI::Instance->on_Pause) << "no pause during the wipe, which would end under it";
-  ASSERT_TRUE(game.RunUntil([] { return GameOverWindow::Instance->TimeCountEnabled; }));
-  EXPECT_FALSE(Time::IsStopped());
+    game.Tap(kPauseButton);
+    EXPECT_FALSE(MainUI::Instance->on_Pause) << "no pause during the wipe, which would end under it";
+    ASSERT_TRUE(game.RunUntil([] { return GameOverWindow::Instance->TimeCountEnabled; }));
+    EXPECT_FALSE(Time::IsStopped());
+    EXPECT_FALSE(IsShown("MainUI/PauseWindow"));
+  }
 }
 
 TEST(LifeUp, TwoIncreasesReachTheCap) {
