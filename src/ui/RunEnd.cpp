@@ -5,6 +5,7 @@
 #include "core/WayOn.h"
 #include "platform/routines/OnFault.h"
 #include "platform/scene/Faults.h"
+#include "ui/ContinueWindow.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
 #include "ui/TierUIRoot.h"
@@ -56,11 +57,8 @@ Routine StartingOver() {
   const OnFault giveBack(WayOn::GiveBackTheField);
   const WayOn::Hold rebuilding("the start over");
   MainManager::Instance->SetControl(false);
-  // Once more, for a window that a fault kept up: the base is not rebuilt under one.
-  WayOn::PutAwayWindows();
   co_await RebuildBase();
-  // Whatever a fault left up goes with the run.
-  WayOn::GiveBackTheField();
+  MainManager::ReturnControl();
 }
 
 }  // namespace
@@ -72,12 +70,15 @@ void StartOver() {
     TierUIRoot::Instance->Ends();
     TierUIRoot::Instance->PayWhatIsOwed();
   });
-  step(WayOn::PutAwayWindows);
+  step([] { GameOverWindow::Instance->Dismiss(); });
+  step([] { ContinueWindow::Instance->Dismiss(); });
   step([] { GameOverWindow::Instance->Start(StartingOver()); });
 }
 
 void CutShort() {
   if (!TierUIRoot::Instance->IsEnding()) TierUIRoot::Instance->Owe();
+  // Whatever a fault kept up goes with the run: the base is not rebuilt under it.
+  WayOn::PutAwayWindows();
   StartOver();
 }
 

@@ -28,7 +28,7 @@ void StartFinish(std::string title);
 void StartOver();
 
 /// `StartOver` for a run whose end a fault cut short, maybe before that end could say what the run is owed: it is
-/// owed now, unless its end had begun.
+/// owed now, unless its end had begun, and every window that the fault kept up is put away.
 void CutShort();
 
 }  // namespace RunEnd
