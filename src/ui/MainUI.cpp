@@ -56,6 +56,11 @@ void MainUI::OnCreate() {
 }
 
 void MainUI::OnFrame() {
+  // Whatever closes under it, the pause keeps the game stopped for as long as it stands.
+  if (PauseWindowRoot->IsActive()) {
+    Time::SetScale(0);
+    MainManager::Instance->SetControl(false);
+  }
   BagHoldsUpdate();
   RestartHoldUpdate();
 }

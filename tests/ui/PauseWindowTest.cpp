@@ -13,6 +13,7 @@
 #include "ui/AccsessUI.h"
 #include "ui/GameOverWindow.h"
 #include "ui/MainUI.h"
+#include "world/TapStartRoot.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ TEST(PauseWindow, StopsTheGameButNotDuringACharge) {
   game.Press(game.MiddleOf(kPauseButton), 1);
   game.Release(1);
   EXPECT_FALSE(Time::IsStopped());
+}
+
+/// Another window that closes under the pause sets the game going as it does, but the pause stops it again at once.
+TEST(PauseWindow, HoldsTheGameStoppedWhateverClosesUnderIt) {
+  TestGame game;
+  game.PassTitle();
+  game.Tap(kPauseButton);
+  TapStartRoot::Instance->WindowClose();
+  game.Run();
+  EXPECT_TRUE(Time::IsStopped());
+  EXPECT_FALSE(TestGame::HasControl());
+  game.Tap(InPause("PauseEndButton"));
+  EXPECT_FALSE(Time::IsStopped());
+  EXPECT_TRUE(TestGame::HasControl());
 }
 
 TEST(PauseWindow, RestartTakesTwoSecondsAndLeavesNoContinue) {
