@@ -49,9 +49,7 @@ void WayOn::WaitsWhileShown(const Component& window, Object& root, std::function
 bool WayOn::IsInPlay() {
   const MainManager& run = *MainManager::Instance;
   const PlayerBase& player = *PlayerBase::Instance;
-  const bool isWindowUp = std::any_of(Windows.begin(), Windows.end(), [](const Window& window) {
-    return window.Owner && window.Root && window.Root->IsActive();
-  });
+  const bool isWindowUp = std::any_of(Windows.begin(), Windows.end(), IsUp);
   return run.b_ControllEnable && player.b_controll_enabled && !Time::IsStopped() && player.PlayerLife > 0 &&
          !isWindowUp && !SceneChangeEffect::Instance->IsCovering() && MainUI::Instance->MainCanvasGroup->Alpha == 1;
 }
@@ -91,7 +89,7 @@ bool WayOn::SomethingLeadsOn() const {
   if (std::any_of(Holds.begin(), Holds.end(), [now](const Hold* hold) { return now < hold->Until; })) return true;
   bool isWaitedFor = false;
   for (const Window& window : Windows) {
-    if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
+    if (!IsUp(window)) continue;
     if (!IsTrusted(*window.Owner, *window.Root) || (window.Answers && !window.Answers())) return false;
     isWaitedFor = true;
   }
@@ -111,7 +109,7 @@ std::string WayOn::WhatLeadsOn() const {
     what += Concat(" ", hold->What, Now() < hold->Until ? "," : " (stuck),");
   }
   for (const Window& window : Windows) {
-    if (!window.Owner || !window.Root || !window.Root->IsActive()) continue;
+    if (!IsUp(window)) continue;
     const bool trusted = IsTrusted(*window.Owner, *window.Root);
     what += Concat(", ", trusted ? "" : "[", window.Root->Name, trusted ? "" : "]");
   }
@@ -136,7 +134,7 @@ void WayOn::PutAwayWindows() {
   // A close may make a window of its own.
   const std::vector<Window> windows = Windows;
   for (const Window& window : windows) {
-    if (!window.Root || !window.Root->IsActive()) continue;
+    if (!IsUp(window)) continue;
     if (window.Close) step(window.Close);
     step([&window] { window.Root->SetActive(false); });
   }

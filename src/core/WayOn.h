@@ -11,8 +11,7 @@
 /// The last line that keeps a run going. Once a fault has been contained, it watches until the archer stands at the
 /// base again: while she is not in the player's hands, something must still lead on, either a routine that holds a
 /// `Hold` or a window that waits for a touch and whose own code has not faulted. When nothing has for a few seconds, it
-/// leads the run on itself
-/// (`LeadOn`). A game that never faults never sees it act.
+/// leads the run on itself (`LeadOn`). A game that never faults never sees it act.
 class WayOn : public Component {
  public:
   static inline Singleton<WayOn> Instance;
@@ -39,9 +38,9 @@ class WayOn : public Component {
   static void WaitsWhileShown(const Component& window, Object& root, std::function<void()> close = {},
                               std::function<bool()> answers = {});
 
-  /// Where a run that has no way on left goes: an archer who has fallen, or a run whose end is owed, starts over at
-  /// the base with what it earned paid once; otherwise every window of the run is put away, the wipe leaves, and the
-  /// archer is the player's again.
+  /// Where a run that has no way on left goes, once every window of the run is put away: an archer who has fallen, or
+  /// a run whose end has begun, starts over at the base with what it earned paid once; a run past its final shot goes
+  /// to its ending's results; otherwise the wipe leaves, and the archer is the player's again.
   static void LeadOn();
 
   /// Puts every window of the run away, each as its own close does, and then hides it.
@@ -68,6 +67,7 @@ class WayOn : public Component {
   void OnFrame() override;
 
   static void GiveBack();
+  static bool IsUp(const Window& window) { return window.Owner && window.Root && window.Root->IsActive(); }
 
   bool SomethingLeadsOn() const;
   bool IsTrusted(const Object& owner, const Object& root) const;

@@ -1,11 +1,12 @@
 #include "play/monkey/Outing.h"
 
+#include <algorithm>
+
 #include "core/WayOn.h"
 #include "platform/Names.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/widgets/Interface.h"
-#include "platform/widgets/UiRect.h"
 #include "play/monkey/Luck.h"
 #include "player/PlayerBase.h"
 #include "support/BossArena.h"
@@ -159,12 +160,13 @@ void Outing::Frame(float seconds) {
     }
     if (composed) Game.Platform.Compose(Picture, refresh.Shown);
   }
-  for (std::string& fault : Game.Faults) {
-    if (!Gremlin::IsMade(fault)) continue;
-    FaultsContained.push_back(std::move(fault));
+  const auto made = std::stable_partition(Game.Faults.begin(), Game.Faults.end(),
+                                          [](const std::string& fault) { return !Gremlin::IsMade(fault); });
+  for (auto fault = made; fault != Game.Faults.end(); ++fault) {
+    FaultsContained.push_back(std::move(*fault));
     if (FaultsContained.size() > kFaultsKept) FaultsContained.pop_front();
   }
-  std::erase_if(Game.Faults, [](const std::string& fault) { return fault.empty() || Gremlin::IsMade(fault); });
+  Game.Faults.erase(made, Game.Faults.end());
   if (!Game.Faults.empty()) {
     throw std::runtime_error(
         Concat(Mischief ? "the game faulted by itself: " : "content fault: ", Game.Faults.front()));
